@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace Platform {
+
+// Uniform random numbers for the game.
+class Random {
+public:
+    virtual ~Random() = default;
+    // A whole number from minInclusive up to maxExclusive, which is never drawn.
+    // An empty range (max <= min) gives minInclusive.
+    virtual int Range(int minInclusive, int maxExclusive) = 0;
+    // A float from 0 to 1, both ends included.
+    virtual float Value() = 0;
+
+    static Random& Current();
+    class Scope {
+    public:
+        explicit Scope(Random& random);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Random* previous;
+    };
+};
+
+// A Mersenne-Twister source; the same seed gives the same draws.
+class SeededRandom final : public Random {
+public:
+    explicit SeededRandom(uint64_t seed);
+    int Range(int minInclusive, int maxExclusive) override;
+    float Value() override;
+
+private:
+    std::mt19937_64 engine;
+};
+
+} // namespace Platform
