@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Tools/BoardMaker/Random.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace BoardMaker {
+
+// A word as the grid sees it: one letter id per cell (letters are interned per language, so
+// a Hindi letter of several code units is one id).
+struct GridWord {
+    std::vector<int> letters;
+};
+
+// The shape of one board and the maker's preferences for it.
+struct BoardShape {
+    int rows = 0;
+    int columns = 0;
+    int minClosing = 4;                  // letters of the shortest closing word
+    int maxClosing = 12;                 // and of the longest
+    std::array<int, 8> directionWeight {}; // by Direction value; a small bonus in the score
+};
+
+// What one board may be made of. Indexes are the language's word indexes.
+struct BoardMaterial {
+    const std::vector<GridWord>* words = nullptr;
+    // For each word, the words that contain it or that it contains (forwards or backwards):
+    // two such words on one board would give one of them a second copy.
+    const std::vector<std::vector<int>>* conflicts = nullptr;
+    // Closing words by their number of letters.
+    const std::vector<std::vector<int>>* closingByLength = nullptr;
+    int letterCount = 0; // interned letters of the language
+
+    std::vector<int> pool;        // the words the board may hide
+    std::vector<char> preferred;  // per pool entry: used first (the board's own category)
+    const std::vector<int>* usage = nullptr; // per word: boards that already hide it
+};
+
+struct PlacedWord {
+    int word = 0;
+    int row = 0;
+    int column = 0;
+    int direction = 0; // Direction value
+};
+
+struct MadeBoard {
+    std::vector<int> cells; // letter ids, row by row
+    std::vector<PlacedWord> placements;
+    int closingWord = -1;
+};
+
+// Packs words on a grid until the cells left over can spell a closing word, which then fills
+// them. What comes out meets the board rules: every placement lies on a straight line and
+// spells its word, words cross only where letters agree and never along the same line, the
+// words are different and none contains another, every word can be read only at its own
+// placement (in all eight directions, across the closing word's cells too), and every cell
+// belongs to a word or to the closing word. None after `attempts` failed tries.
+std::optional<MadeBoard> MakeBoard(const BoardShape& shape, const BoardMaterial& material, Rng& rng, int attempts);
+
+// Where `word` can be read on `cells` (rows by columns): every (row, column, direction) at
+// which its letters start. A plain full scan, used to verify each board once it is made.
+struct Reading {
+    int row;
+    int column;
+    int direction;
+};
+std::vector<Reading> FindReadings(const std::vector<int>& cells, int rows, int columns, const std::vector<int>& word);
+
+} // namespace BoardMaker
