@@ -145,6 +145,7 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value)
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     if (sqlite3_step(s) != SQLITE_DONE) return Fail("writing", key);
+    if (writeObserver) writeObserver(key, value);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ public:
 
     const std::string& Path() const { return path; }
 
+    // Sees every successful text write (key, value) as it happens; for tests and tools.
+    using WriteObserver = std::function<void(std::string_view key, std::string_view value)>;
+    void SetWriteObserver(WriteObserver observer) { writeObserver = std::move(observer); }
+
     // The store of the running game (or test).
     static PreferenceStore& Current();
     class Scope {
@@ -56,6 +61,7 @@ private:
     sqlite3_stmt* selectStatement = nullptr;
     sqlite3_stmt* upsertStatement = nullptr;
     std::string path;
+    WriteObserver writeObserver;
 };
 
 } // namespace Platform

@@ -1,0 +1,135 @@
+#include "Platform/Storage/PreferenceStore.h"
+#include "Scripts/UniqueWords/UniqueWordCounterManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace Tandorel;
+
+namespace {
+
+class UniqueWordStore : public ::testing::Test {
+protected:
+    UniqueWordStore()
+    {
+        std::string error;
+        store = Platform::PreferenceStore::Open(":memory:", error);
+        scope = std::make_unique<Platform::PreferenceStore::Scope>(*store);
+        manager().ResetForTests();
+        Categories list;
+        list["Animals"] = {"dog", "cat"};
+        list["Food"] = {"bread", "dog"};
+        categories = CategoriesHash(list);
+    }
+    ~UniqueWordStore() override { manager().ResetForTests(); }
+
+    static UniqueWordCounterManager& manager() { return UniqueWordCounterManager::Instance(); }
+
+    static std::vector<std::string> Words(const std::string& prefix, int n)
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < n; ++i) out.push_back(prefix + std::to_string(i));
+        return out;
+    }
+
+    void Add(const std::vector<std::string>& words, const std::vector<std::string>& translations)
+    {
+        manager().GetLocatedWords(Languages::English);
+        manager().AddWords(Languages::English, categories, [&](size_t i) { return translations.at(i); }, words, user);
+    }
+
+    int Counter(const std::string& key)
+    {
+        const auto* counters = user.UniqueWordsCounters->Find(Languages::English);
+        const int* n = counters->CategoryCounters->Find(key);
+        return n ? *n : -1;
+    }
+
+    std::unique_ptr<Platform::PreferenceStore> store;
+    std::unique_ptr<Platform::PreferenceStore::Scope> scope;
+    CategoriesHash categories;
+    PersistedUserData user;
+};
+
+} // namespace
+
+TEST_F(UniqueWordStore, WordsGoIntoChunksOfFifty)
+{
+    auto first = Words("a", 12);
+    Add(first, std::vector<std::string>(12, "x"));
+    EXPECT_EQ(store->GetInt("wordsCounter_English_storageCounter", 0), 1);
+    EXPECT_EQ(store->GetString("wordsCounter_English_1"), "a0,a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,a11");
+
+    Add(Words("b", 40), std::vector<std::string>(40, "x"));
+    EXPECT_EQ(store->GetInt("wordsCounter_English_storageCounter", 0), 2);
+    EXPECT_EQ(store->GetString("wordsCounter_English_2"), "b38,b39");
+    auto chunk1 = store->GetString("wordsCounter_English_1");
+    EXPECT_EQ(std::count(chunk1.begin(), chunk1.end(), ','), 49) << "chunk 1 is full with 50 words";
+
+    // Another run loads both chunks back.
+    manager().ResetForTests();
+    EXPECT_EQ(manager().GetLocatedWords(Languages::English).size(), 52u);
+    EXPECT_TRUE(manager().GetLocatedWords(Languages::English).contains("b39"));
+}
+
+TEST_F(UniqueWordStore, AFullLastChunkIsRewrittenAndTheNextWordOpensAChunk)
+{
+    Add(Words("a", 50), std::vector<std::string>(50, "x"));
+    manager().ResetForTests();
+    std::vector<std::pair<std::string, std::string>> writes;
+    store->SetWriteObserver([&](std::string_view k, std::string_view v) { writes.emplace_back(k, v); });
+    Add({"z"}, {"x"});
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0].first, "wordsCounter_English_1");
+    EXPECT_EQ(writes[1], std::make_pair(std::string("wordsCounter_English_2"), std::string("z")));
+    EXPECT_EQ(store->GetInt("wordsCounter_English_storageCounter", 0), 2);
+}
+
+TEST_F(UniqueWordStore, CountersPerCategoryAndMixed)
+{
+    // dog is in two categories, cat in one, eel in none; a word passed twice counts twice.
+    Add({"perro", "gato", "anguila", "perro"}, {"dog", "cat", "eel", "dog"});
+    EXPECT_EQ(Counter("Animals"), 3);
+    EXPECT_EQ(Counter("Food"), 2);
+    EXPECT_EQ(Counter("Mixed"), 4);
+    EXPECT_EQ(manager().GetLocatedWords(Languages::English).size(), 3u);
+    EXPECT_EQ(store->GetString("wordsCounter_English_1"), "perro,gato,anguila,perro");
+}
+
+TEST_F(UniqueWordStore, NoNewWordsWritesNothingButStillMakesTheCounters)
+{
+    std::vector<std::string> keys;
+    store->SetWriteObserver([&](std::string_view k, std::string_view) { keys.emplace_back(k); });
+    Add({}, {});
+    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(Counter("Animals"), 0);
+    EXPECT_EQ(Counter("Food"), 0);
+    EXPECT_EQ(Counter("Mixed"), 0);
+}
+
+TEST_F(UniqueWordStore, OddStoredStatesLoadAsTheyStand)
+{
+    // Chunk 2 missing: one empty word; adding rewrites chunk 2 starting with it.
+    store->SetInt("wordsCounter_English_storageCounter", 2);
+    store->SetString("wordsCounter_English_1", "A,,B");
+    auto& words = manager().GetLocatedWords(Languages::English);
+    EXPECT_EQ(words.size(), 3u) << "A, the empty word and B";
+    EXPECT_TRUE(words.contains(""));
+    manager().AddWords(Languages::English, categories, [](size_t) { return std::string(); }, {"C", "D"}, user);
+    EXPECT_EQ(store->GetString("wordsCounter_English_2"), ",C,D");
+
+    // A word with a comma is stored unchanged but reads back as two words.
+    manager().AddWords(Languages::English, categories, [](size_t) { return std::string(); }, {"x,y"}, user);
+    manager().ResetForTests();
+    EXPECT_TRUE(manager().GetLocatedWords(Languages::English).contains("x"));
+    EXPECT_FALSE(manager().GetLocatedWords(Languages::English).contains("x,y"));
+}
+
+TEST_F(UniqueWordStore, AMissingCountLoadsNothingAndTheNextSaveStartsAtChunkOne)
+{
+    store->SetString("wordsCounter_Spanish_1", "old,words");
+    EXPECT_TRUE(manager().GetLocatedWords(Languages::Spanish).empty());
+    manager().AddWords(Languages::Spanish, categories, [](size_t) { return std::string(); }, {"nueva"}, user);
+    EXPECT_EQ(store->GetString("wordsCounter_Spanish_1"), "nueva");
+    // Words compare exactly.
+    EXPECT_FALSE(manager().GetLocatedWords(Languages::Spanish).contains("Nueva"));
+}
