@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Platform/Scene/Forward.h"
+#include "Platform/Scene/LifeToken.h"
+#include "Platform/Scene/WeakRef.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+namespace Platform {
+
+// The base of every behaviour attached to a SceneObject. Made only through
+// SceneObject::AddComponent, owned by its object, destroyed with it.
+//
+// Life cycle, all on the main thread and only while the object is under a scene's root:
+// OnCreated once, the first time the object is active in the hierarchy (at once when added to
+// an object that is); OnShown each time it becomes active in the hierarchy (right after
+// OnCreated the first time); OnFrame every frame while active; OnHidden each time it stops being
+// active, also before an active object is destroyed; OnDestroyed once, when the object is
+// destroyed, for components that had OnCreated. OnShown and OnHidden always alternate.
+// Any callback may change the hierarchy, including destroying its own object; with Destroy()
+// the object keeps working to the end of the frame, with DestroyNow() it is gone on return.
+// An error escaping a callback is logged with the component and its object, and the engine goes
+// on; a FatalError is let through, up to whoever started the change (it ends the run).
+class Component {
+public:
+    virtual ~Component() = default;
+    Component& operator=(const Component&) = delete;
+
+    // The object this component is attached to.
+    SceneObject& Object() const;
+    // The scene of the object, or nullptr while the object is detached.
+    Scene* GetScene() const;
+    // The class name without namespace, such as "Label".
+    std::string TypeName() const;
+    WeakRef<Component> Weak() { return WeakRef<Component>(this); }
+
+    // A copy of this component with its state, attached to nothing; SceneObject::Clone uses it.
+    // Derive from ComponentOf<Derived> to get it; the base throws std::logic_error.
+    virtual std::unique_ptr<Component> Clone() const;
+    // After a clone, swaps links into the original subtree for links into the copy.
+    virtual void RemapLinks(const CloneMap&) {}
+
+protected:
+    Component() = default;
+    // Copies the state of a derived class; never the object it belongs to, its life or its
+    // place in the life cycle: the copy starts fresh.
+    Component(const Component&) {}
+
+    virtual void OnCreated() {}
+    virtual void OnShown() {}
+    virtual void OnFrame(float frameSeconds) { (void)frameSeconds; }
+    virtual void OnHidden() {}
+    virtual void OnDestroyed() {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class ComponentCallbacks;
+    friend std::weak_ptr<const void> Detail::WatchLife(const Component&);
+
+    SceneObject* owner = nullptr;
+    LifeToken life;
+    bool created = false;
+    bool shown = false;
+    bool destroyed = false;
+};
+
+// Base for a concrete component: `class Label : public ComponentOf<Label>`. Clone() copy-constructs
+// Derived, so every field (links included) is copied; override RemapLinks to retarget links.
+// A Derived that cannot be copy-constructed (it holds a Task or a unique_ptr, say) makes Clone()
+// throw std::logic_error naming the class.
+template <class Derived>
+class ComponentOf : public Component {
+public:
+    std::unique_ptr<Component> Clone() const override
+    {
+        if constexpr (std::is_copy_constructible_v<Derived>) {
+            return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        } else {
+            throw std::logic_error("component " + TypeName() +
+                                   " cannot be copied: it has no public copy constructor");
+        }
+    }
+
+    WeakRef<Derived> Weak() { return WeakRef<Derived>(static_cast<Derived*>(this)); }
+
+protected:
+    ComponentOf() = default;
+    ComponentOf(const ComponentOf&) = default;
+};
+
+} // namespace Platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Platform/Scene/Forward.h"
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+
+// Runs `task` on its own (as Detach does). With an owner: once the owner is destroyed the task
+// is never resumed again, and its frame (with every task it awaits) is freed at the point where
+// it would have resumed. A null owner is no owner.
+void Spawn(Task&& task);
+void Spawn(Task&& task, const SceneObject* owner);
+void Spawn(Task&& task, const Component* owner);
+
+} // namespace Platform
