@@ -183,11 +183,11 @@ private:
         if (!palindromes.empty()) result.summary.push_back("  palindromes: " + list(palindromes));
     }
 
-    // The pool of a board: its category's words first; other words only when lent (`lend`) or
-    // for a Mixed board, least used first.
+    // The pool of a board: its category's words first, and other words only when lent
+    // (`lend`); a Mixed board takes the least used words of every category alike.
     void FillPool(BoardMaterial& material, int category, int longest, bool lend, Rng& rng)
     {
-        std::vector<std::pair<int, uint64_t>> others;
+        std::vector<std::vector<std::pair<int, uint64_t>>> others(categories.size());
         for (size_t i = 0; i < words.size(); ++i) {
             const auto& word = words[i];
             if (!word.boardWord || static_cast<int>(gridWords[i].letters.size()) > longest) continue;
@@ -195,19 +195,30 @@ private:
                 material.pool.push_back(static_cast<int>(i));
                 material.preferred.push_back(1);
             } else if (category < 0 || lend) {
-                others.emplace_back(static_cast<int>(i), rng.Next());
+                others[word.category].emplace_back(static_cast<int>(i), rng.Next());
             }
         }
-        std::sort(others.begin(), others.end(), [&](const auto& a, const auto& b) {
-            if (usage[static_cast<size_t>(a.first)] != usage[static_cast<size_t>(b.first)])
-                return usage[static_cast<size_t>(a.first)] < usage[static_cast<size_t>(b.first)];
-            return a.second < b.second;
-        });
-        const size_t take = std::min<size_t>(others.size(), category < 0 ? 160 : 120);
-        for (size_t k = 0; k < take; ++k) {
-            material.pool.push_back(others[k].first);
-            material.preferred.push_back(category < 0 ? 1 : 0);
-        }
+        for (auto& group : others)
+            std::sort(group.begin(), group.end(), [&](const auto& a, const auto& b) {
+                if (usage[static_cast<size_t>(a.first)] != usage[static_cast<size_t>(b.first)])
+                    return usage[static_cast<size_t>(a.first)] < usage[static_cast<size_t>(b.first)];
+                return a.second < b.second;
+            });
+        // Round by round, one word of each category.
+        const size_t perCategory = category < 0 ? 20 : 15;
+        for (size_t k = 0; k < perCategory; ++k)
+            for (const auto& group : others)
+                if (k < group.size()) {
+                    material.pool.push_back(group[k].first);
+                    material.preferred.push_back(category < 0 ? 1 : 0);
+                }
+    }
+
+    size_t CategoriesOn(const MadeBoard& made) const
+    {
+        std::set<size_t> seen;
+        for (const auto& p : made.placements) seen.insert(words[static_cast<size_t>(p.word)].category);
+        return seen.size();
     }
 
     void MakeOne(int category, Difficulties difficulty, int number)
@@ -255,7 +266,9 @@ private:
                 attempt(true);
             }
         } else {
-            attempt(false);
+            // A Mixed board mixes at least three categories.
+            for (int round = 0; round < 8 && (!made || CategoriesOn(*made) < 3); ++round) attempt(false);
+            if (made && CategoriesOn(*made) < 3) made.reset();
         }
         if (!made) {
             result.errors.push_back("Boards/" + name + "/" + categoryKey + "/" + Platform::Json::EnumName(difficulty) + "/" + boardName
