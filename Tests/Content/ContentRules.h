@@ -1,0 +1,67 @@
+#pragma once
+
+// The rules the built-in content keeps, checked from the outside: the content contracts of the
+// board index, the board files, the category list, the leaderboard seed, the level ladder and
+// the word dictionaries, and the board maker's own rules (no filler letters, no second copy of
+// a word, every word fit for a board and in the dictionary). Each breach is one line naming the
+// resource and the rule.
+
+#include "Scripts/AvailableBoards.h"
+#include "Scripts/Categories.h"
+#include "Scripts/Difficulties.h"
+#include "Scripts/Game/Board/BoardData.h"
+#include "Scripts/InitialData.h"
+#include "Scripts/Languages.h"
+#include "Scripts/Library/LibraryDefinitions.h"
+#include "Scripts/WordInfo/WordInfoData.h"
+#include "Scripts/WordInfo/WordsDictionary.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ContentRules {
+
+using Breaches = std::vector<std::string>;
+
+// What a board is checked against: its language's dictionary and the category list.
+struct BoardContext {
+    Tandorel::Languages language = Tandorel::Languages::English;
+    Tandorel::Difficulties difficulty = Tandorel::Difficulties::Easy;
+    std::string category;                         // "Mixed" for a mixed board
+    const Tandorel::WordsDictionary* dictionary = nullptr;
+    const Tandorel::Categories* categories = nullptr;
+};
+
+// The rules of one board file; `path` names it in the breaches. Fills `words` with the board's
+// placement words.
+void CheckBoard(const std::string& path, const Tandorel::BoardData& board, const BoardContext& context, Breaches& breaches,
+                std::vector<std::string>* words = nullptr);
+
+// The closing word of a board: the letters of the cells of no placement, row by row.
+std::string ClosingWord(const Tandorel::BoardData& board);
+
+// Contracts 1, 2, 3 (with `exists` telling whether a board file is there), 8 and the board
+// counts: at least `perCategory` boards per language, category and difficulty and `perMixed`
+// for "Mixed", board names unique across the whole index.
+void CheckIndex(const Tandorel::AvailableBoards& index, const Tandorel::Categories& categories, int perCategory, int perMixed,
+                Breaches& breaches);
+
+// Contract 7 and the seed's shape: three lists of `players` computer players each.
+void CheckSeed(const Tandorel::InitialData& seed, size_t players, Breaches& breaches);
+
+// Contract 9 and the ladder's shape: at least `levels` levels with growing requirements.
+void CheckLadder(const Tandorel::LibraryDefinitions& ladder, size_t levels, Breaches& breaches);
+
+// A language's dictionary entries: every entry has a word and a translation of the category
+// list; English entries describe their word in one sentence; at least `perCategory` words per
+// category pass IsValidWord with the rules on.
+void CheckDictionary(const std::string& path, Tandorel::Languages language, const std::vector<Tandorel::WordInfoData>& entries,
+                     const Tandorel::Categories& categories, size_t perCategory, Breaches& breaches);
+
+// Sentences of a text: ends of sentence (., ! or ?) followed by a space or the end.
+int SentenceCount(const std::string& text);
+
+} // namespace ContentRules
