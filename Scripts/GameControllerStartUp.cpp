@@ -1,0 +1,136 @@
+// Start-up, the save loop and account deletion.
+
+#include "Platform/Log/Log.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Services/Analytics.h"
+#include "Platform/Storage/PreferenceStore.h"
+#include "Platform/Tasks/Delay.h"
+#include "Platform/Tasks/Spawn.h"
+#include "Platform/Time/Clock.h"
+#include "Scripts/ContentResources.h"
+#include "Scripts/GameController.h"
+#include "Scripts/InitialData.h"
+#include "Scripts/Leaderboard/OfflineDrift.h"
+#include "Scripts/Services/NotificationsManager.h"
+#include "Scripts/StoredRecords.h"
+
+#include <cstdio>
+
+namespace Tandorel {
+
+using Platform::PreferenceStore;
+
+void GameController::StartUp()
+{
+    if (started) return;
+    started = true;
+    auto& store = PreferenceStore::Current();
+
+    // 1. The user record; none means a first run.
+    auto stored = ReadStoredRecord<PersistedUserData>(store, UserDataKey);
+    if (stored) persistedUserData = std::make_shared<PersistedUserData>(std::move(*stored));
+
+    // 2. Outside services, with the terms dialog and the consent step on a first run.
+    ResolveConsent(persistedUserData.get());
+
+    // 3. A new guest player.
+    if (!persistedUserData) {
+        persistedUserData = std::make_shared<PersistedUserData>();
+        char nick[16];
+        std::snprintf(nick, sizeof nick, "Guest_%04d", Platform::Random::Current().Range(1, 1000));
+        persistedUserData->NickName = nick;
+    }
+
+    // 4. The computer players, aged by the time the game was closed, stamped and written back.
+    LoadLeaderboard();
+
+    // 5. The history.
+    auto history = ReadStoredRecord<Tandorel::PersistedHistory>(store, HistoryKey);
+    persistedHistory = std::make_shared<Tandorel::PersistedHistory>(history ? std::move(*history) : Tandorel::PersistedHistory {});
+
+    // 6. The category word sets.
+    categories = CategoriesHash(LoadRequiredResource<Tandorel::Categories>("CategoriesSet"));
+
+    // 7. The save loop; its first pass runs now.
+    Platform::Spawn(PersistDataCycle(), this);
+
+    // 8. The unfinished game, if any.
+    StartExistingGame();
+
+    // 9. Reminders.
+    NotificationsManager::Instance().OnStart(*persistedUserData);
+}
+
+void GameController::LoadLeaderboard()
+{
+    auto& store = PreferenceStore::Current();
+    auto stored = ReadStoredRecord<PersistedLeaderboard>(store, LeaderboardKey);
+    auto now = Platform::Clock::Current().UtcNow();
+    if (stored && stored->Leaderboards) {
+        leaderboard = std::make_shared<PersistedLeaderboard>(std::move(*stored));
+        ApplyOfflineDrift(*leaderboard, now, Platform::Random::Current());
+    } else {
+        auto seed = LoadRequiredResource<InitialData>("InitialData");
+        if (!seed.Leaderboards) throw Platform::FatalError("built-in resource \"InitialData\" has no Leaderboards");
+        leaderboard = std::make_shared<PersistedLeaderboard>();
+        leaderboard->Leaderboards = std::move(seed.Leaderboards);
+    }
+    leaderboard->LastUpdate = now;
+    WriteStoredRecord(store, LeaderboardKey, *leaderboard);
+}
+
+Platform::Task GameController::PersistDataCycle()
+{
+    auto& store = PreferenceStore::Current();
+    while (true) {
+        if (persistedUserData && persistedUserData->IsDirty) persistedUserData->IsDirty = false;
+        else co_await Platform::Delay(5000);
+        // After DeleteAccount no record is held, and "null" is what is stored.
+        WriteStoredRecord(store, UserDataKey, persistedUserData);
+        if (!persistedUserData) co_return;
+    }
+}
+
+void GameController::DeleteAccount()
+{
+    auto& store = PreferenceStore::Current();
+    store.SetString(UserDataKey, "");
+    store.SetString(HistoryKey, "");
+    store.SetString(LeaderboardKey, "");
+    Platform::Analytics::Current().ResetAnalyticsData();
+    persistedUserData.reset();
+}
+
+void GameController::FinishOnboarding()
+{
+    if (!persistedUserData) return;
+    persistedUserData->IsDirty = true;
+    persistedUserData->IsOnboardingFinished = true;
+}
+
+const std::string& GameController::NickName() const
+{
+    static const std::string none;
+    return persistedUserData ? persistedUserData->NickName : none;
+}
+
+const Tandorel::AvailableBoards& GameController::GetBoards()
+{
+    if (!availableBoards) availableBoards = LoadRequiredResource<Tandorel::AvailableBoards>("Boards/AvailableBoards");
+    return *availableBoards;
+}
+
+void GameController::ResolveConsent(const PersistedUserData* storedUserData)
+{
+    Platform::Log::Info(storedUserData ? "Outside services: none connected on this platform"
+                                       : "First run: no terms dialog or consent service on this platform yet");
+}
+
+void GameController::StartExistingGame()
+{
+    const auto& game = persistedUserData ? persistedUserData->LastGame : nullptr;
+    if (!game || game->IsFinished) return;
+    Platform::Log::Info("An unfinished game is stored; showing it is not built yet");
+}
+
+} // namespace Tandorel
