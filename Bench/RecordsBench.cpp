@@ -94,11 +94,7 @@ void SaveLoopPass(benchmark::State& state)
     store.reset();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(SaveLoopPass)->ComputeStatistics("median", [](const std::vector<double>& v) {
-    std::vector<double> s = v;
-    std::sort(s.begin(), s.end());
-    return s[s.size() / 2];
-})->Repetitions(5);
+BENCHMARK(SaveLoopPass)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
