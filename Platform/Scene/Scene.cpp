@@ -60,10 +60,12 @@ void Scene::Step(float frameSeconds)
 
     ++frameCount;
     scheduler.BeginFrame();
+    tweener.BeginFrame();
     RunStage([&] { queue.Drain(); });
     if (inputStage) RunStage(inputStage);
     RunStage([&] { ComponentCallbacks::Frame(*root, frameSeconds); });
     RunStage([&] { scheduler.ResumeDue(); });
+    RunStage([&] { tweener.Step(frameSeconds); });
     RunStage([&] { RunDeferredDestroys(); });
     if (lateStage) RunStage(lateStage);
 }

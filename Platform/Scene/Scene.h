@@ -4,6 +4,7 @@
 #include "Platform/Scene/WeakRef.h"
 #include "Platform/Tasks/MainThreadQueue.h"
 #include "Platform/Tasks/Scheduler.h"
+#include "Platform/Tween/Tweener.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +24,7 @@ class Clock;
 //      taken as the stage begins: components added meanwhile wait for the next frame, those
 //      destroyed or deactivated meanwhile are skipped;
 //   4. the scheduler resumes due timed waits and next-frame waits;
-//   5. (tweens step)
+//   5. tweens step by frameSeconds;
 //   6. deferred destructions (Destroy()) run, including those asked for during this step;
 //   7. the late stage (layout, drawing).
 class Scene {
@@ -39,6 +40,7 @@ public:
     const SceneObject& Root() const { return *root; }
     Clock& GetClock() const { return clock; }
     Scheduler& Tasks() { return scheduler; }
+    Tweener& Tweens() { return tweener; }
     MainThreadQueue& Queue() { return queue; }
     // Frames begun so far: 0 before the first Step, N during and after the N-th.
     uint64_t FrameCount() const { return frameCount; }
@@ -66,6 +68,7 @@ private:
     Clock& clock;
     MainThreadQueue queue;
     Scheduler scheduler;
+    Tweener tweener;
     std::unique_ptr<SceneObject> root;
     std::function<void()> inputStage;
     std::function<void()> lateStage;

@@ -27,6 +27,8 @@ void Scheduler::BeginFrame() { ++frame; }
 void Scheduler::ResumeDue()
 {
     if (resuming) return;
+    if (frame == resumedFrame) ++frame;
+    resumedFrame = frame;
     resuming = true;
     const int64_t now = clock.SteadyTicks();
     const uint64_t passBegan = nextOrder;

@@ -24,7 +24,7 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // Starts a frame; Scene::Step calls it first. Next-frame waits that began before it are due
-    // in the following ResumeDue.
+    // in the following ResumeDue. Two ResumeDue with no BeginFrame between count as two frames.
     void BeginFrame();
     // Resumes every wait that is due: timed waits whose time has come on the clock's steady
     // reading, next-frame waits begun before the current frame. Scene::Step calls it in step 4.
@@ -56,6 +56,7 @@ private:
     std::vector<Wait> waits;
     uint64_t nextOrder = 0;
     uint64_t frame = 0;
+    uint64_t resumedFrame = 0;
     bool resuming = false;
 };
 
