@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <set>
 #include <thread>
 #include <unordered_map>
@@ -224,8 +223,8 @@ private:
     void MakeOne(int category, Difficulties difficulty, int number)
     {
         const std::string categoryKey = category < 0 ? "Mixed" : categories[static_cast<size_t>(category)];
-        char serial[8];
-        std::snprintf(serial, sizeof serial, "%03d", number);
+        std::string serial = std::to_string(number);
+        serial.insert(0, serial.size() < 3 ? 3 - serial.size() : 0, '0');
         const std::string boardName = std::string(code) + "-" + Lower(categoryKey) + "-" + Lower(Platform::Json::EnumName(difficulty)) + "-" + serial;
 
         BoardShape shape;
