@@ -21,7 +21,16 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 std::string Context::Where() const
 {
     std::string where = "$";
-    for (const auto& segment : path) where += segment;
+    for (const auto& segment : path) {
+        if (segment.isIndex) {
+            where += '[';
+            where += std::to_string(segment.index);
+            where += ']';
+        } else {
+            where += '.';
+            where += segment.name;
+        }
+    }
     return where;
 }
 

@@ -44,10 +44,14 @@ public:
     [[noreturn]] void Fail(std::string_view what) const;
     std::string Where() const;
 
-    // Marks the place being read while it lives.
+    // Marks the place being read while it lives. Names are views: the member tables and the
+    // document being read outlive every step. The path is only turned into text on a fault.
     class Step {
     public:
-        Step(Context& context, std::string segment) : context(context) { context.path.push_back(std::move(segment)); }
+        Step(Context& context, std::string_view name, size_t index, bool isIndex) : context(context)
+        {
+            context.path.push_back({name, index, isIndex});
+        }
         ~Step() { context.path.pop_back(); }
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
@@ -55,12 +59,17 @@ public:
     private:
         Context& context;
     };
-    Step Enter(std::string_view memberName) { return Step(*this, "." + std::string(memberName)); }
-    Step Enter(size_t index) { return Step(*this, "[" + std::to_string(index) + "]"); }
+    Step Enter(std::string_view memberName) { return Step(*this, memberName, 0, false); }
+    Step Enter(size_t index) { return Step(*this, {}, index, true); }
 
 private:
+    struct Segment {
+        std::string_view name;
+        size_t index;
+        bool isIndex;
+    };
     const TimeZone& zone;
-    std::vector<std::string> path;
+    std::vector<Segment> path;
 };
 
 std::string_view KindName(const Document& value);
