@@ -27,7 +27,7 @@ bool ReadJson(const fs::path& file, T& value, std::vector<std::string>& errors, 
     if (found) *found = false;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        if (!optional) errors.push_back(file.string() + ": cannot be read");
+        if (!optional) errors.push_back(file.string() + ": is missing or cannot be read");
         return optional;
     }
     if (found) *found = true;
@@ -98,6 +98,8 @@ bool ReadSources(const fs::path& root, Sources& sources, std::vector<std::string
             for (const auto& [category, concepts] : sources.concepts) {
                 perCategory[category];
                 for (const auto& conceptKey : concepts) {
+                    // A concept listed twice is reported once, above.
+                    if (categoryOfConcept[conceptKey] != category) continue;
                     const auto* d = english.Find(conceptKey);
                     add(category, {conceptKey, conceptKey, d ? *d : std::string()}, (lists / "Concepts.json").string() + ": $." + category);
                 }
