@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/Scene/Color.h"
+#include "Platform/Scene/Vector.h"
+#include "Platform/Text/FontScript.h"
+#include "Platform/UI/Rect.h"
+#include "Platform/UI/Sprite.h"
+
+#include <string_view>
+
+namespace Platform::UI {
+
+// What the widgets draw with. Every position and size is in pixels of the window's drawable
+// area, origin at the upper-left corner, y downwards; the canvas renderer converts from world
+// units. Colours are straight alpha. Implemented by the SDL backend; a headless run has none.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    virtual void Clear(Color color) = 0;
+    virtual void FillRect(const Rect& rect, Color color) = 0;
+    // A rectangle with round corners; the radius is clamped to half the shorter side.
+    virtual void FillRoundedRect(const Rect& rect, float radius, Color color) = 0;
+    // A soft shadow around a rounded rectangle, fading out over `blur` pixels.
+    virtual void FillShadow(const Rect& rect, float radius, float blur, Color color) = 0;
+    virtual void FillCircle(Vec2 center, float radius, Color color) = 0;
+    // A picture stretched over `rect`, tinted by `tint`, with its corners rounded by `radius`.
+    virtual void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float radius) = 0;
+    // A sliced picture: its border drawn `border` pixels wide, the middle stretched.
+    virtual void DrawSlicedSprite(const Sprite& sprite, const Rect& rect, const Edges& border, Color tint) = 0;
+    // One shaped run of text, its baseline starting at `origin`. The run is rendered at
+    // `font.pixelSize` pixels and then drawn `scale` times that size, so a label that grows in a
+    // scale tween keeps one cached rendering instead of opening a font for every step.
+    virtual void DrawTextRun(const Text::FontKey& font, std::string_view text, Vec2 origin, Color color,
+                             float scale = 1) = 0;
+    // A band from `from` to `to`, `width` pixels wide, its colour running from one end to the other.
+    virtual void DrawLine(Vec2 from, Vec2 to, float width, Color fromColor, Color toColor) = 0;
+
+    // Drawing is limited to the intersection of every pushed rectangle.
+    virtual void PushClip(const Rect& rect) = 0;
+    virtual void PopClip() = 0;
+};
+
+} // namespace Platform::UI

@@ -1,0 +1,166 @@
+#include "Platform/Backend/Sdl/PngFile.h"
+#include "Platform/Backend/Sdl/SdlFonts.h"
+#include "Platform/Backend/Sdl/SdlScreen.h"
+#include "Platform/UI/Painter.h"
+#include "Platform/UI/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace Platform;
+
+namespace {
+
+class OffscreenWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        fonts = Sdl::Fonts::Create(error);
+        ASSERT_TRUE(fonts) << error;
+        Sdl::WindowOptions options;
+        options.offscreen = true;
+        options.width = 200;
+        options.height = 300;
+        options.contentFolder = std::filesystem::path(TANDOREL_SOURCE_DIR) / "Content";
+        screen = Sdl::OpenWindow(options, *fonts, error);
+        ASSERT_TRUE(screen) << error;
+        painter = screen->GetPainter();
+        ASSERT_NE(painter, nullptr);
+    }
+
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    void Read() { ASSERT_TRUE(screen->ReadPixels(pixels, width, height)); }
+
+    std::unique_ptr<Sdl::Fonts> fonts;
+    std::unique_ptr<UI::Screen> screen;
+    UI::Painter* painter = nullptr;
+    std::vector<uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+constexpr uint32_t White = 0xFFFFFFFF;
+constexpr uint32_t Red = 0xFFFF0000;
+constexpr uint32_t Blue = 0xFF0000FF;
+constexpr uint32_t Green = 0xFF00FF00;
+
+int Darkness(uint32_t argb) { return 255 - static_cast<int>((argb >> 8) & 0xFF); }
+
+} // namespace
+
+TEST_F(OffscreenWindow, DrawsWithoutADisplayAndReadsTheFrameBack)
+{
+    EXPECT_EQ(screen->PixelSize(), (Vec2{200, 300}));
+    painter->Clear(Color::White);
+    painter->FillRect({10, 10, 20, 20}, {1, 0, 0, 1});
+    painter->FillRoundedRect({50, 10, 40, 40}, 20, {0, 0, 1, 1});
+    painter->PushClip({0, 150, 100, 50});
+    painter->FillRect({0, 140, 200, 80}, {0, 1, 0, 1});
+    painter->PopClip();
+    painter->FillRect({120, 10, 20, 20}, {1, 0, 0, 0.5f});
+    Read();
+    ASSERT_EQ(width, 200);
+    ASSERT_EQ(height, 300);
+    EXPECT_EQ(At(5, 5), White);
+    EXPECT_EQ(At(15, 15), Red);
+    EXPECT_EQ(At(30, 30), White) << "a rectangle ends at its far edge";
+    EXPECT_EQ(At(70, 30), Blue);
+    EXPECT_EQ(At(51, 11), White) << "the round corner leaves the corner pixel out";
+    EXPECT_EQ(At(70, 11), Blue) << "the top edge's middle is filled";
+    EXPECT_EQ(At(50, 170), Green);
+    EXPECT_EQ(At(150, 170), White) << "clipped away";
+    EXPECT_EQ(At(50, 145), White) << "clipped away";
+    uint32_t half = At(130, 20);
+    EXPECT_EQ((half >> 16) & 0xFF, 0xFFu);
+    EXPECT_NEAR(static_cast<int>((half >> 8) & 0xFF), 128, 2) << "half-transparent red over white";
+}
+
+TEST_F(OffscreenWindow, DrawsShapedTextOfEveryFamily)
+{
+    painter->Clear(Color::White);
+    const struct {
+        Text::FontScript script;
+        const char* text;
+        float y;
+    } lines[] = {
+        {Text::FontScript::Latin, "Tandorel", 40},
+        {Text::FontScript::Devanagari, "हिन्दी", 100},
+        {Text::FontScript::Japanese, "ことば", 160},
+        {Text::FontScript::Korean, "단어", 220},
+    };
+    for (const auto& line : lines) painter->DrawTextRun({line.script, false, 30}, line.text, {10, line.y}, Color::Black);
+    Read();
+    for (const auto& line : lines) {
+        int inked = 0;
+        for (int y = static_cast<int>(line.y) - 30; y < static_cast<int>(line.y) + 8; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (Darkness(At(x, y)) > 128) ++inked;
+        EXPECT_GT(inked, 60) << Text::FontScriptName(line.script) << " drew no ink";
+    }
+    // Nothing above the first line's glyphs.
+    for (int x = 0; x < 200; ++x) ASSERT_EQ(At(x, 2), White);
+}
+
+TEST_F(OffscreenWindow, ScaledTextKeepsOneRenderingAndGrows)
+{
+    auto inkWidth = [&] {
+        int minX = width, maxX = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (Darkness(At(x, y)) > 128) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                }
+        return maxX - minX;
+    };
+    painter->Clear(Color::White);
+    painter->DrawTextRun({Text::FontScript::Latin, false, 20}, "Score", {10, 50}, Color::Black, 1);
+    Read();
+    int normal = inkWidth();
+    painter->Clear(Color::White);
+    painter->DrawTextRun({Text::FontScript::Latin, false, 20}, "Score", {10, 50}, Color::Black, 2);
+    Read();
+    EXPECT_NEAR(inkWidth(), 2 * normal, 3);
+    EXPECT_EQ(fonts->OpenFontCount(), 1);
+}
+
+TEST_F(OffscreenWindow, ScreenshotIsThePngOfTheFrame)
+{
+    painter->Clear({0.2f, 0.4f, 0.6f, 1});
+    painter->FillCircle({100, 150}, 30, {1, 1, 0, 1});
+    painter->DrawLine({10, 290}, {190, 290}, 6, {1, 0, 0, 1}, {0, 0, 1, 1});
+    Read();
+    auto file = std::filesystem::temp_directory_path() / ("tandorel-screen-" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(screen->SaveScreenshot(file.string(), error)) << error;
+    std::vector<uint32_t> png;
+    int w = 0, h = 0;
+    ASSERT_TRUE(Sdl::ReadPng(file.string(), png, w, h, error)) << error;
+    std::filesystem::remove(file);
+    EXPECT_EQ(w, 200);
+    EXPECT_EQ(h, 300);
+    EXPECT_EQ(png, pixels);
+    EXPECT_EQ(At(100, 150), 0xFFFFFF00u);
+    EXPECT_GT((At(15, 290) >> 16) & 0xFF, 200u) << "the line starts red";
+    EXPECT_GT(At(185, 290) & 0xFF, 200u) << "and ends blue";
+
+    EXPECT_FALSE(screen->SaveScreenshot("/nonexistent-folder/x.png", error));
+    EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos) << error;
+}
+
+TEST(SdlPng, ReportsAFileItCannotRead)
+{
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    std::string error;
+    EXPECT_FALSE(Sdl::ReadPng("/nonexistent/none.png", pixels, w, h, error));
+    EXPECT_NE(error.find("/nonexistent/none.png"), std::string::npos);
+}
