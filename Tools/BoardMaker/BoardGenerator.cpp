@@ -225,8 +225,7 @@ private:
                     const int fresh = Fit(letters, r, c, d, crossings);
                     if (fresh <= 0 || emptyCount - fresh < shape.minClosing) continue;
                     int score = fresh * 100 + crossings * 40 + shape.directionWeight[static_cast<size_t>(d)] - usage * 45
-                                - sameDirection[static_cast<size_t>(d)] * 35 + rng.Below(60);
-                    if (!material.preferred[i]) score -= 100000;
+                                - sameDirection[static_cast<size_t>(d)] * 35 + rng.Below(60) - material.penalty[i];
                     found.push_back({static_cast<int>(i), r, c, d, score});
                 }
             }
@@ -327,7 +326,7 @@ private:
 std::optional<MadeBoard> MakeBoard(const BoardShape& shape, const BoardMaterial& material, Rng& rng, int attempts)
 {
     assert(material.words && material.conflicts && material.closingByLength && material.usage);
-    assert(material.pool.size() == material.preferred.size());
+    assert(material.pool.size() == material.penalty.size());
     Packer packer(shape, material, rng);
     return packer.Run(attempts);
 }

@@ -34,7 +34,9 @@ struct BoardMaterial {
     int letterCount = 0; // interned letters of the language
 
     std::vector<int> pool;        // the words the board may hide
-    std::vector<char> preferred;  // per pool entry: used first (the board's own category)
+    // Per pool entry: taken off the word's score, so that words of a lower penalty are laid
+    // first wherever they fit (the board's own category at 0, lent words after them).
+    std::vector<int> penalty;
     const std::vector<int>* usage = nullptr; // per word: boards that already hide it
 };
 

@@ -167,6 +167,7 @@ private:
             }
         usage.assign(words.size(), 0);
         categoryWords.assign(categories.size(), {});
+        lentTo.assign(categories.size(), {});
         for (const auto& category : categories) result.index.Categories[category].Boards.emplace();
         result.index.Categories["Mixed"].Boards.emplace();
 
@@ -183,16 +184,23 @@ private:
     }
 
     // The pool of a board: its category's words first, and other words only when lent
-    // (`lend`); a Mixed board takes the least used words of every category alike.
+    // (`lend`); a Mixed board takes the least used words of every category alike. Words lent
+    // to the category before come before newly lent ones, so that the category's boards lend
+    // few distinct words (they count in its UniqueWordsCount).
     void FillPool(BoardMaterial& material, int category, int longest, bool lend, Rng& rng)
     {
+        constexpr int LentAgain = 60000, LentAnew = 100000;
         std::vector<std::vector<std::pair<int, uint64_t>>> others(categories.size());
+        const auto* lentBefore = category >= 0 ? &lentTo[static_cast<size_t>(category)] : nullptr;
         for (size_t i = 0; i < words.size(); ++i) {
             const auto& word = words[i];
             if (!word.boardWord || static_cast<int>(gridWords[i].letters.size()) > longest) continue;
             if (category >= 0 && static_cast<int>(word.category) == category) {
                 material.pool.push_back(static_cast<int>(i));
-                material.preferred.push_back(1);
+                material.penalty.push_back(0);
+            } else if (lend && lentBefore->contains(static_cast<int>(i))) {
+                material.pool.push_back(static_cast<int>(i));
+                material.penalty.push_back(LentAgain);
             } else if (category < 0 || lend) {
                 others[word.category].emplace_back(static_cast<int>(i), rng.Next());
             }
@@ -209,7 +217,7 @@ private:
             for (const auto& group : others)
                 if (k < group.size()) {
                     material.pool.push_back(group[k].first);
-                    material.preferred.push_back(category < 0 ? 1 : 0);
+                    material.penalty.push_back(category < 0 ? 0 : LentAnew);
                 }
     }
 
@@ -311,7 +319,10 @@ private:
             ++directionsUsed[static_cast<size_t>(p.direction)];
             languageWords.insert(p.word);
             if (category >= 0) categoryWords[static_cast<size_t>(category)].insert(p.word);
-            if (category >= 0 && static_cast<int>(word.category) != category) ++borrowed;
+            if (category >= 0 && static_cast<int>(word.category) != category) {
+                ++borrowed;
+                lentTo[static_cast<size_t>(category)].insert(p.word);
+            }
         }
         result.files[path + ".json"] = ToJson(board);
         auto& boards = *result.index.Categories[categoryKey].Boards;
@@ -359,6 +370,7 @@ private:
     std::vector<int> usage;
     std::vector<std::set<int>> categoryWords;
     std::set<int> languageWords;
+    std::vector<std::set<int>> lentTo; // per category: the words other categories lent to its boards
     std::array<int, 8> directionsUsed {};
 };
 
