@@ -15,7 +15,9 @@ class WordsHelper {
 public:
     // The letters of the word, one per grid cell, in order. Outside Hindi a character beyond
     // U+FFFF gives two letters (its two code units); a lone surrogate has no UTF-8 form, so each
-    // of the two is written as U+FFFD, as the platform's UTF conversion writes them.
+    // of the two is written as U+FFFD, as the platform's UTF conversion writes them. A Hindi
+    // word that begins with a sign that joins the letter before it (no well-formed word does)
+    // gets that sign as a letter of its own, so no code unit is lost.
     static std::vector<std::string> GetCharArray(const std::string& word, Languages language);
     // Hindi: the number of letters of GetCharArray; any other language: UTF-16 code units.
     static int GetWordLenght(const std::string& word, Languages language);
