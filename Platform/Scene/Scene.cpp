@@ -35,6 +35,7 @@ Scene::~Scene()
         ComponentCallbacks::NotifyDestroyed(*root);
         root->ExpireSubtree();
     }
+    scheduler.Clear();
     root.reset();
     liveScenes.erase(std::remove(liveScenes.begin(), liveScenes.end(), this), liveScenes.end());
     if (steppedScene == this) steppedScene = nullptr;

@@ -30,7 +30,8 @@ class Clock;
 class Scene {
 public:
     explicit Scene(Clock& clock);
-    // Hides and destroys every object (with callbacks), then frees waiting detached tasks.
+    // Hides and destroys every object (OnHidden, OnDestroyed), frees the frames of waiting
+    // detached tasks, then frees the objects. Whatever the callbacks write to must outlive it.
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

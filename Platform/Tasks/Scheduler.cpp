@@ -8,7 +8,9 @@ namespace Platform {
 
 Scheduler::Scheduler(const Clock& clock) : clock(clock) {}
 
-Scheduler::~Scheduler()
+Scheduler::~Scheduler() { Clear(); }
+
+void Scheduler::Clear()
 {
     // Freeing a frame runs its locals' destructors, which may start more waits.
     while (!waits.empty()) {
@@ -35,6 +37,8 @@ void Scheduler::ResumeDue()
     std::vector<Wait> due;
     std::vector<Wait> still;
     for (auto& wait : waits) {
+        // A wait whose frame is gone (its task was dropped) is forgotten here.
+        if (wait.life.expired()) continue;
         bool ready = wait.order < passBegan && (wait.nextFrame ? wait.beganInFrame < frame : wait.due <= now);
         (ready ? due : still).push_back(std::move(wait));
     }

@@ -18,7 +18,7 @@ class Clock;
 class Scheduler {
 public:
     explicit Scheduler(const Clock& clock);
-    // Frees the frames of detached tasks still waiting (with every task they await).
+    // Frees the frames of detached tasks still waiting, as Clear does.
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -29,8 +29,12 @@ public:
     // Resumes every wait that is due: timed waits whose time has come on the clock's steady
     // reading, next-frame waits begun before the current frame. Scene::Step calls it in step 4.
     void ResumeDue();
-    // Waits not yet resumed (some may belong to frames already gone).
+    // Waits not yet resumed (some may belong to frames already gone, until the next pass).
     size_t WaitingCount() const { return waits.size(); }
+    // Frees the frames of detached tasks still waiting (with every task they await) and forgets
+    // every wait; tasks held by a Task object are never resumed but stay its to free. The scene
+    // calls it as it ends, before its objects go, so no frame outlives what it points to.
+    void Clear();
 
     // For the awaitables: `handle` resumes once the steady clock has moved `ticks` from now.
     void WaitFor(Task::Handle handle, int64_t ticks);

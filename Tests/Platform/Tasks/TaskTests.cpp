@@ -325,22 +325,31 @@ TEST_F(Tasks, DroppingATaskCancelsItWhereItWaits)
     EXPECT_EQ(rig.scene.Tasks().WaitingCount(), 0u);
 }
 
-TEST(TasksAndScenes, TheEndOfASceneFreesItsWaitingDetachedTasks)
+TEST(TasksAndScenes, TheEndOfASceneFreesItsWaitingDetachedTasksBeforeItsObjects)
 {
     int freed = 0;
-    auto body = [&]() -> Task {
+    std::string seenAtTheEnd;
+    // A local that still looks at a scene object as its frame is freed.
+    struct Watcher {
+        SceneObject* object;
+        std::string* seen;
+        ~Watcher() { *seen = object->Name(); }
+    };
+    auto body = [&](SceneObject& object) -> Task {
         Sentinel s(freed);
+        Watcher watcher{&object, &seenAtTheEnd};
         co_await Delay(1000);
         ADD_FAILURE() << "resumed after its scene";
     };
     {
         ManualClock clock;
         Scene scene(clock);
-        Spawn(body());
+        Spawn(body(scene.Root().CreateChild("Board")));
         scene.Step(0.016f);
         EXPECT_EQ(freed, 0);
     }
     EXPECT_EQ(freed, 1);
+    EXPECT_EQ(seenAtTheEnd, "Board");
 }
 
 TEST(TasksAndScenes, WaitingWithNoSceneIsAnErrorInTheTask)
