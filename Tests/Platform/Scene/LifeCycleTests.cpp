@@ -301,6 +301,35 @@ TEST_F(LifeCycle, ChildMovedOutOfADyingParentSurvives)
     EXPECT_THAT(Take(), ElementsAre("parent:Hidden", "parent:Destroyed"));
 }
 
+TEST_F(LifeCycle, WorkAskedOfADyingObjectByItsOwnCallbacksIsSafe)
+{
+    auto& dying = rig.Root().CreateChild("Dying");
+    auto& elsewhere = rig.Root().CreateChild("Elsewhere");
+    auto& next = rig.Root().CreateChild("Next");
+    Add(next, "next");
+    auto& d = Add(dying, "dying");
+    d.onHidden = [&](Recorder& r) {
+        // Moving it, adding to it and destroying it again change nothing: it is on its way out.
+        r.Object().SetParent(elsewhere);
+        Add(r.Object().CreateChild("LateChild"), "lateChild");
+        r.Object().Destroy();
+        r.Object().DestroyNow();
+    };
+    d.onDestroyed = [&](Recorder& r) {
+        Add(r.Object(), "addedWhileDestroyed");
+        next.Destroy();
+    };
+    rig.scene.SetLateStage([&] { journal.push_back(rig.Root().ChildCount() == 1 ? "late:only Elsewhere" : "late:?"); });
+    Take();
+
+    dying.Destroy();
+    rig.Frames(1);
+    // Destroy() asked during the deferred destructions runs in the same frame.
+    EXPECT_THAT(Take(), ElementsAre("dying:Hidden", "dying:Destroyed", "next:Hidden", "next:Destroyed",
+                                    "late:only Elsewhere"));
+    EXPECT_EQ(elsewhere.ChildCount(), 0);
+}
+
 TEST_F(LifeCycle, OnFrameStageWorksOnASnapshot)
 {
     auto& a = rig.Root().CreateChild("A");

@@ -173,7 +173,16 @@ TEST_F(Tasks, AnErrorInAChildIsRethrownToItsAwaiter)
         co_await NextFrame();
         throw std::runtime_error("the board is gone");
     };
+    auto atOnce = []() -> Task {
+        throw std::out_of_range("no such cell");
+        co_return;
+    };
     auto parent = [&, this]() -> Task {
+        try {
+            co_await atOnce();
+        } catch (const std::out_of_range& e) {
+            Note(std::string("caught ") + e.what());
+        }
         try {
             co_await child();
         } catch (const std::runtime_error& e) {
@@ -182,7 +191,7 @@ TEST_F(Tasks, AnErrorInAChildIsRethrownToItsAwaiter)
     };
     Spawn(parent());
     rig.Frames(2);
-    EXPECT_THAT(trace, ElementsAre("caught the board is gone@1"));
+    EXPECT_THAT(trace, ElementsAre("caught no such cell@0", "caught the board is gone@1"));
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
