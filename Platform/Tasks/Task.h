@@ -17,6 +17,10 @@ namespace Platform {
 // resumes the awaiter directly; an error thrown in the child is rethrown there.
 // Dropping an unfinished Task destroys its frame: the step is cancelled where it waits. To let
 // it run on its own, Detach() it or Spawn() it with an owner.
+//
+// Trap: the frame keeps the parameters, not a lambda's captures. A capturing lambda coroutine
+// reads its captures through the closure object, which must outlive the task; a member function
+// or a free function taking its inputs as parameters has no such trap.
 class [[nodiscard]] Task {
 public:
     struct promise_type;
