@@ -93,3 +93,6 @@ protected:
 };
 
 } // namespace Platform
+
+// Every component reaches its object, so this header gives SceneObject as well.
+#include "Platform/Scene/SceneObject.h"
