@@ -1,7 +1,6 @@
 #include "Platform/Tasks/Delay.h"
 
 #include "Platform/Scene/Scene.h"
-#include "Platform/Tasks/NextFrame.h"
 #include "Platform/Tasks/Scheduler.h"
 #include "Platform/Time/TimeSpan.h"
 
@@ -11,7 +10,5 @@ void Delay::await_suspend(Task::Handle handle) const
 {
     Scene::Current().Tasks().WaitFor(handle, milliseconds * TimeSpan::TicksPerMillisecond);
 }
-
-void NextFrame::await_suspend(Task::Handle handle) const { Scene::Current().Tasks().WaitNextFrame(handle); }
 
 } // namespace Platform
