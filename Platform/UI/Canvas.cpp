@@ -1,0 +1,67 @@
+#include "Platform/UI/Canvas.h"
+
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/CanvasRenderer.h"
+#include "Platform/UI/LateUpdate.h"
+#include "Platform/UI/LayoutRebuilder.h"
+#include "Platform/UI/Painter.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Screen.h"
+
+#include <vector>
+
+namespace Platform::UI {
+
+namespace {
+
+void CollectLate(SceneObject& object, std::vector<WeakRef<Component>>& out)
+{
+    if (!object.ActiveSelf()) return;
+    for (Component* c : object.GetComponents<Component>())
+        if (dynamic_cast<LateUpdate*>(c)) out.emplace_back(c);
+    for (int i = 0; i < object.ChildCount(); ++i) CollectLate(object.Child(i), out);
+}
+
+} // namespace
+
+Canvas::Canvas(Scene& scene, Screen& screen) : scene(scene), screen(screen), router(scene.Root()), routerScope(router)
+{
+    scene.SetInputStage([this] { router.Dispatch(); });
+    scene.SetLateStage([this] { LateStage(); });
+    router.OnTextInputChanged = [this](bool active, const Rect& world) {
+        this->screen.SetTextInput(active, Viewport().WorldToPixels(world));
+    };
+}
+
+Canvas::~Canvas()
+{
+    scene.SetInputStage({});
+    scene.SetLateStage({});
+}
+
+CanvasViewport Canvas::Viewport() const { return CanvasViewport::Fit(screen.PixelSize()); }
+
+bool Canvas::PumpEvents()
+{
+    std::vector<Input::InputEvent> events;
+    bool open = screen.PumpEvents(events);
+    for (auto& e : events) router.Enqueue(std::move(e));
+    return open;
+}
+
+void Canvas::LateStage()
+{
+    SceneObject& root = scene.Root();
+    LayoutRebuilder::UpdateAll(root);
+    std::vector<WeakRef<Component>> late;
+    CollectLate(root, late);
+    for (auto& ref : late)
+        if (Component* c = ref.Get(); c && c->Object().ActiveInHierarchy()) dynamic_cast<LateUpdate*>(c)->OnLateUpdate();
+    Painter* painter = screen.GetPainter();
+    if (!painter || !DrawEnabled) return;
+    DrawCanvas(root, *painter, Viewport(), Background, Margin);
+    ++framesDrawn;
+}
+
+} // namespace Platform::UI

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/UI/LayoutGroup.h"
+
+namespace Platform::UI {
+
+// Children one below the other, top to bottom.
+class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<VerticalLayoutGroup>(*this); }
+};
+
+} // namespace Platform::UI
