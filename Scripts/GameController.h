@@ -2,8 +2,11 @@
 
 #include "Platform/Scene/Component.h"
 #include "Platform/Tasks/Task.h"
+#include "Platform/Time/TimeSpan.h"
+#include "Platform/UI/Sprite.h"
 #include "Scripts/AvailableBoards.h"
 #include "Scripts/Categories.h"
+#include "Scripts/Game/Board/BoardData.h"
 #include "Scripts/PersistedData.h"
 #include "Scripts/PersistedHistory.h"
 #include "Scripts/PersistedLeaderboard.h"
@@ -13,10 +16,35 @@
 
 namespace Tandorel {
 
+class BoardController;
+class CategoryController;
+class CellController;
+class DifficultySelectonController;
+class TimerController;
+class TipController;
+class WordFooterController;
+class WordSelectionController;
+class WordsController;
+
 // The hub of the game: owns the player's stored records for the whole run, starts the game up
 // when the scene is made, keeps the user record saved, and is what every screen calls to play.
 class GameController : public Platform::ComponentOf<GameController> {
 public:
+    // Set in the scene.
+    BoardController* hardBoardController = nullptr;
+    BoardController* mediumBoardController = nullptr;
+    BoardController* easyBoardController = nullptr;
+    WordsController* wordsController = nullptr;
+    WordSelectionController* wordSelectionController = nullptr;
+    TimerController* timerController = nullptr;
+    TipController* tipController = nullptr;
+    Platform::SceneObject* mainMenu = nullptr;        // hidden while a game is shown
+    Platform::SceneObject* onboardingStart = nullptr; // shown over a game until onboarding is finished
+    Platform::SceneObject* fireworks = nullptr;
+    DifficultySelectonController* difficultySelectonController = nullptr;
+    CategoryController* categoryController = nullptr; // held, never used here
+    WordFooterController* wordFooterController = nullptr;
+
     // The stored keys of the three records.
     static constexpr const char* UserDataKey = "userData";
     static constexpr const char* HistoryKey = "history";
@@ -42,6 +70,34 @@ public:
     // Runs start-up; called when the scene makes the controller.
     void StartUp();
 
+    // --- The game in progress ---------------------------------------------------------------
+    // Deals the next board of that list and shows it as a new game.
+    void StartGame(Languages language, const std::string& category, Difficulties difficulty);
+    // Shows the user record's LastGame unless it is missing or finished.
+    void StartExistingGame();
+    // Judges a finished selection: true when a word of the board not yet found starts at the
+    // first cell and ends at the last.
+    bool SelectWord(CellController& startingCell, CellController& endingCell);
+    // Marks the first letter of a random word not yet found.
+    void ShowTip();
+    void PauseGame();
+    void UnPauseGame();
+    // Abandons the game on the screen and shows the main menu.
+    void QuitGame();
+    void UpdateGameDuration(Platform::TimeSpan duration);
+    bool IsCategoryEnabled(Languages language, const std::string& categoryName);
+    bool IsDifficultyEnabled(Languages language, const std::string& categoryName, Difficulties difficulty);
+    // Opens the difficulty dialog for the language and category, showing the flag.
+    void SelectDifficulty(Languages language, const std::string& category, Platform::UI::SpritePtr flag);
+    // The last word of the board is found.
+    void OnGameFinished();
+
+    // The board file and the view of the game on the screen; null before the first game.
+    const BoardData* Data() const { return data ? &*data : nullptr; }
+    BoardController* CurrentBoard() const { return boardController; }
+
+    void RemapLinks(const Platform::CloneMap& map) override;
+
 protected:
     void OnCreated() override { StartUp(); }
 
@@ -50,12 +106,17 @@ private:
     void ResolveConsent(const PersistedUserData* storedUserData);
     void LoadLeaderboard();
     Platform::Task PersistDataCycle();
-    void StartExistingGame();
+    BoardController* PickBoardController(Difficulties difficulty);
+    void HideBoards();
+    void TraceGameStart(const std::string& language, const std::string& category, const std::string& difficulty);
+    void TraceInterstitialReady();
 
     std::shared_ptr<Tandorel::PersistedHistory> persistedHistory;
     std::shared_ptr<PersistedUserData> persistedUserData;
     std::shared_ptr<PersistedLeaderboard> leaderboard;
     std::optional<Tandorel::AvailableBoards> availableBoards;
+    std::optional<BoardData> data;
+    BoardController* boardController = nullptr;
     CategoriesHash categories;
     bool started = false;
 };

@@ -13,6 +13,7 @@
 #include "Scripts/Leaderboard/OfflineDrift.h"
 #include "Scripts/Services/NotificationsManager.h"
 #include "Scripts/StoredRecords.h"
+#include "Scripts/TimerController.h"
 
 #include <cstdio>
 
@@ -106,6 +107,7 @@ void GameController::FinishOnboarding()
     if (!persistedUserData) return;
     persistedUserData->IsDirty = true;
     persistedUserData->IsOnboardingFinished = true;
+    if (timerController) timerController->UnPause();
 }
 
 const std::string& GameController::NickName() const
@@ -124,13 +126,6 @@ void GameController::ResolveConsent(const PersistedUserData* storedUserData)
 {
     Platform::Log::Info(storedUserData ? "Outside services: none connected on this platform"
                                        : "First run: no terms dialog or consent service on this platform yet");
-}
-
-void GameController::StartExistingGame()
-{
-    const auto& game = persistedUserData ? persistedUserData->LastGame : nullptr;
-    if (!game || game->IsFinished) return;
-    Platform::Log::Info("An unfinished game is stored; showing it is not built yet");
 }
 
 } // namespace Tandorel

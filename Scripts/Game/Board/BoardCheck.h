@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Scripts/Difficulties.h"
+#include "Scripts/Game.h"
+#include "Scripts/Game/Board/BoardData.h"
+
+#include <string>
+
+namespace Tandorel {
+
+// Whether a board file and the game that plays it fit the board view of their difficulty:
+// at most rows(d) rows of at most columns(d) letters, every placement's first and last cell on
+// the grid, and the game's found-cell flags exactly rows(d) by columns(d). Empty when they fit,
+// else what does not.
+std::string CheckBoardFits(const BoardData& board, const Game& game);
+
+} // namespace Tandorel

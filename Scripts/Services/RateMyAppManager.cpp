@@ -1,0 +1,11 @@
+#include "Scripts/Services/RateMyAppManager.h"
+
+namespace Tandorel {
+
+RateMyAppManager& RateMyAppManager::Instance()
+{
+    static RateMyAppManager instance;
+    return instance;
+}
+
+} // namespace Tandorel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+namespace Platform::UI {
+class Button;
+}
+
+namespace Tandorel {
+
+class GameController;
+
+// The tip button: pauses the clock, asks for a rewarded advertisement, and when the reward is
+// earned resumes the clock and marks the first letter of a word not yet found. When no
+// advertisement can be shown the clock resumes and the ad-failure popup shows.
+class TipController : public Platform::ComponentOf<TipController> {
+public:
+    // Set in the scene.
+    GameController* gameController = nullptr;
+    Platform::UI::Button* button = nullptr;
+    Platform::SceneObject* adFailPopup = nullptr;
+
+    // At every game start or resume: the button keeps exactly one handler added by code.
+    void Initialize();
+    void OnClick();
+    void OnAdFinished();
+    void OnAdFailed();
+
+    void RemapLinks(const Platform::CloneMap& map) override;
+};
+
+} // namespace Tandorel
