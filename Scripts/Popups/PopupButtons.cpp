@@ -1,0 +1,113 @@
+#include "Scripts/Popups/PopupButtons.h"
+
+#include "Platform/Scene/CloneMap.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Label.h"
+#include "Scripts/GameController.h"
+
+namespace Tandorel {
+
+namespace {
+void Rebind(Platform::UI::Button* button, std::function<void()> handler)
+{
+    if (!button) return;
+    button->OnClick.RemoveAllCodeListeners();
+    button->OnClick.AddListener(std::move(handler));
+}
+void Show(Platform::SceneObject* object, bool shown)
+{
+    if (object) object->SetActive(shown);
+}
+} // namespace
+
+void OpenPopupController::OnCreated() { Rebind(button, [this] { Show(popup, true); }); }
+void OpenPopupController::RemapLinks(const Platform::CloneMap& map)
+{
+    map.Remap(button);
+    map.Remap(popup);
+}
+
+void OpenPopupCloseCurrentController::OnCreated()
+{
+    Rebind(button, [this] {
+        Show(popup, true);
+        Show(curentPopup, false);
+    });
+}
+void OpenPopupCloseCurrentController::RemapLinks(const Platform::CloneMap& map)
+{
+    map.Remap(button);
+    map.Remap(popup);
+    map.Remap(curentPopup);
+}
+
+void ClosePopupController::OnCreated()
+{
+    auto close = [this] {
+        if (Object().ActiveInHierarchy()) Show(popup, false);
+    };
+    if (button) button->OnClick.AddListener(close);
+    if (secondaryButton) secondaryButton->OnClick.AddListener(close);
+}
+void ClosePopupController::RemapLinks(const Platform::CloneMap& map)
+{
+    map.Remap(button);
+    map.Remap(secondaryButton);
+    map.Remap(popup);
+}
+
+void BackButtonController::OnCreated()
+{
+    Rebind(button, [this] {
+        if (gameController) gameController->PauseGame();
+        Show(returnToMenuPopup, true);
+    });
+}
+void BackButtonController::RemapLinks(const Platform::CloneMap& map)
+{
+    map.Remap(button);
+    map.Remap(returnToMenuPopup);
+    map.Remap(gameController);
+}
+
+void ReturnToMenuController::OnCreated()
+{
+    Rebind(yesButton, [this] {
+        if (gameController) gameController->QuitGame();
+        Object().SetActive(false);
+    });
+    Rebind(cancelButton, [this] {
+        if (gameController) gameController->UnPauseGame();
+        Object().SetActive(false);
+    });
+}
+void ReturnToMenuController::RemapLinks(const Platform::CloneMap& map)
+{
+    map.Remap(gameController);
+    map.Remap(yesButton);
+    map.Remap(cancelButton);
+}
+
+void FinishOnboardingController::OnCreated()
+{
+    Rebind(button, [this] {
+        Show(popup, false);
+        if (gameController) gameController->FinishOnboarding();
+    });
+}
+void FinishOnboardingController::RemapLinks(const Platform::CloneMap& map)
+{
+    map.Remap(button);
+    map.Remap(popup);
+    map.Remap(gameController);
+}
+
+void ErrorPopupController::Show(const std::string& message)
+{
+    if (Object().ActiveInHierarchy()) return;
+    if (text) text->Text = message;
+    Object().SetActive(true);
+}
+void ErrorPopupController::RemapLinks(const Platform::CloneMap& map) { map.Remap(text); }
+
+} // namespace Tandorel
