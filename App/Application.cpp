@@ -1,17 +1,26 @@
 #include "App/Application.h"
 
+#include "App/InputScript.h"
+#include "Platform/Backend/Headless/HeadlessScreen.h"
+#include "Platform/Backend/Sdl/SdlFonts.h"
 #include "Platform/Backend/Sdl/SdlPaths.h"
+#include "Platform/Backend/Sdl/SdlScreen.h"
 #include "Platform/Log/FatalError.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/PreferenceStore.h"
 #include "Platform/Storage/Resources.h"
+#include "Platform/Text/TextShaper.h"
 #include "Platform/Time/Clock.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/SceneDump.h"
+#include "Platform/UI/Screen.h"
 #include "Scene/GameScene.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -38,6 +47,32 @@ std::string DataFolder(const Options& options)
     return Platform::Sdl::PreferencePath("Tandorel", "Tandorel");
 }
 
+// The screen the run shows on: a window when one is wanted (drawn offscreen with the dummy
+// driver when there is no display, or for the screenshot of a headless run), else nothing.
+std::unique_ptr<Platform::UI::Screen> OpenScreen(const Options& options, const std::filesystem::path& content,
+                                                 Platform::Sdl::Fonts& fonts, std::string& error)
+{
+    bool drawing = !options.headless || !options.screenshotFile.empty();
+    if (!drawing) return std::make_unique<Platform::Headless::HeadlessScreen>();
+    Platform::Sdl::WindowOptions window;
+    window.offscreen = options.headless || !Platform::Sdl::HasDisplay();
+    window.vsync = !options.virtualTime;
+    window.contentFolder = content;
+    if (window.offscreen && !options.headless) Platform::Log::Info("No display: the game draws offscreen");
+    return Platform::Sdl::OpenWindow(window, fonts, error);
+}
+
+bool WriteSceneDump(const Platform::Scene& scene, const std::string& file, std::string& error)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (out) out << Platform::UI::DumpScene(scene.Root()).dump(1) << "\n";
+    if (!out) {
+        error = "cannot write the scene dump " + file;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int Run(const Options& options)
@@ -56,30 +91,64 @@ int Run(const Options& options)
     Platform::ManualClock virtualClock(systemClock.UtcNow(), systemClock.Zone().OffsetAtUtc(systemClock.UtcNow().Ticks()));
     Platform::Clock& clock = options.virtualTime ? static_cast<Platform::Clock&>(virtualClock) : systemClock;
 
+    std::vector<TimedInput> inputs;
+    if (!options.inputFile.empty()) {
+        auto script = ReadInputScript(options.inputFile, error);
+        if (!script) return Fail(error);
+        inputs = std::move(*script);
+    }
+    // Text is measured with the same fonts with a window and without, so layout is the same.
+    auto fonts = Platform::Sdl::Fonts::Create(error);
+    if (!fonts) return Fail(error);
+    auto screen = OpenScreen(options, contentFolder, *fonts, error);
+    if (!screen) return Fail(error);
+
     Platform::Clock::Scope clockScope(clock);
     Platform::PreferenceStore::Scope storeScope(*store);
     Platform::Resources::Scope resourcesScope(resources);
+    Platform::Text::TextShaper::Scope shaperScope(fonts->Shaper());
 
     try {
         Platform::Scene scene(clock);
+        Platform::UI::Canvas canvas(scene, *screen);
         BuildGameScene(scene);
 
         const auto limit = options.runFor ? Platform::TimeSpan::FromSecondsF(*options.runFor) : Platform::TimeSpan();
+        // A screenshot or a dump needs a frame even of a zero-second run.
+        const bool needsFrame = !options.screenshotFile.empty() || !options.dumpSceneFile.empty();
+        // A virtual-time run without a window to watch draws only the frame it keeps.
+        const bool drawLastOnly = options.virtualTime && options.headless;
+        size_t nextInput = 0;
         Platform::TimeSpan elapsed;
         auto nextFrame = std::chrono::steady_clock::now();
         int64_t previousTicks = clock.SteadyTicks();
-        while (!options.runFor || elapsed < limit) {
+        bool first = true;
+        while (!options.runFor || elapsed < limit || (first && needsFrame)) {
+            first = false;
             if (options.virtualTime) {
                 virtualClock.Advance(FrameTime);
             } else {
                 nextFrame += std::chrono::microseconds(1'000'000 / FramesPerSecond);
+                auto now = std::chrono::steady_clock::now();
+                // After a long frame, start pacing afresh instead of rushing to catch up.
+                if (nextFrame + std::chrono::milliseconds(50) < now) nextFrame = now;
                 std::this_thread::sleep_until(nextFrame);
             }
             int64_t now = clock.SteadyTicks();
             Platform::TimeSpan frame(now - previousTicks);
             previousTicks = now;
             elapsed += frame;
+            for (; nextInput < inputs.size() && inputs[nextInput].time <= elapsed.TotalSeconds(); ++nextInput)
+                canvas.Router().Enqueue(inputs[nextInput].event);
+            bool last = !canvas.PumpEvents() || (options.runFor && elapsed >= limit);
+            canvas.DrawEnabled = !drawLastOnly || last;
             scene.Step(static_cast<float>(frame.TotalSeconds()));
+            if (last) {
+                if (!options.screenshotFile.empty() && !screen->SaveScreenshot(options.screenshotFile, error)) return Fail(error);
+                if (!options.dumpSceneFile.empty() && !WriteSceneDump(scene, options.dumpSceneFile, error)) return Fail(error);
+            }
+            screen->Present();
+            if (last) break;
         }
     } catch (const Platform::FatalError& e) {
         return Fail(e.what());

@@ -228,9 +228,9 @@ private:
                 merged.push_back(p);
         }
         float x = 0;
-        float ascent = 0;
-        float descent = 0;
         float height = 0;
+        float size = 0;
+        bool bold = settings.bold;
         for (auto& p : merged) {
             GlyphRun run;
             run.text.assign(text, p.begin, p.end - p.begin);
@@ -240,18 +240,21 @@ private:
             run.width = Measure(p.font, p.begin, p.end);
             x += run.width;
             FontMetrics m = shaper.Metrics(p.font);
-            ascent = std::max(ascent, m.ascent);
-            descent = std::max(descent, m.descent);
             height = std::max(height, m.lineHeight);
+            if (p.sizeUnits > size) {
+                size = p.sizeUnits;
+                bold = p.font.bold;
+            }
             line.runs.push_back(std::move(run));
         }
-        if (merged.empty()) {
-            // An empty line is as tall as the label's own font.
-            FontMetrics m = shaper.Metrics(MakeKey(FontScript::Latin, settings.bold, settings.fontSize));
-            ascent = m.ascent;
-            descent = m.descent;
-            height = m.lineHeight;
-        }
+        if (merged.empty()) size = settings.fontSize;
+        // Every line stands on the baseline of the Latin font at its largest size, whatever its
+        // scripts: captions in different scripts side by side then share one baseline, and a
+        // taller font (Devanagari marks, CJK) only makes the line taller.
+        FontMetrics reference = shaper.Metrics(MakeKey(FontScript::Latin, bold, size));
+        float ascent = reference.ascent;
+        float descent = reference.descent;
+        height = std::max(height, reference.lineHeight);
         // Trailing spaces do not count towards the line's width.
         float width = x;
         for (auto it = line.runs.rbegin(); it != line.runs.rend(); ++it) {
