@@ -1,0 +1,185 @@
+#include "Platform/Backend/Sdl/PngFile.h"
+#include "Tests/Support/GameProcess.h"
+#include "Tests/Support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+
+using TestSupport::RunGame;
+using TestSupport::TempFolder;
+
+namespace {
+
+nlohmann::json ReadJson(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The dump entry whose path ends with `suffix`.
+const nlohmann::json* Find(const nlohmann::json& dump, const std::string& suffix)
+{
+    for (const auto& entry : dump) {
+        const auto& path = entry["path"].get_ref<const std::string&>();
+        if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) return &entry;
+    }
+    return nullptr;
+}
+
+struct Probe {
+    float fx, fy;  // where in the flag, as fractions from its upper-left corner
+    uint32_t rgb;  // the colour drawn there
+};
+
+// Points well inside one field of each flag, with that field's colour.
+const std::map<std::string, std::vector<Probe>> FlagProbes = {
+    {"English", {{0.5f, 0.5f, 0xC8102E}, {0.25f, 0.05f, 0x012169}}},
+    {"Spanish", {{0.5f, 0.5f, 0xF1BF00}, {0.5f, 0.1f, 0xAA151B}}},
+    {"German", {{0.5f, 0.15f, 0x000000}, {0.5f, 0.5f, 0xDD0000}, {0.5f, 0.85f, 0xFFCE00}}},
+    {"French", {{0.15f, 0.5f, 0x0055A4}, {0.5f, 0.5f, 0xFFFFFF}, {0.85f, 0.5f, 0xEF4135}}},
+    {"Italian", {{0.15f, 0.5f, 0x009246}, {0.85f, 0.5f, 0xCE2B37}}},
+    {"Portuguese", {{0.15f, 0.5f, 0x006600}, {0.85f, 0.5f, 0xFF0000}}},
+    {"Ukrainian", {{0.5f, 0.25f, 0x0057B7}, {0.5f, 0.75f, 0xFFD700}}},
+    {"Russian", {{0.5f, 0.5f, 0x0039A6}, {0.5f, 0.85f, 0xD52B1E}}},
+    {"Czech", {{0.1f, 0.5f, 0x11457E}, {0.8f, 0.8f, 0xD7141A}}},
+    {"Polish", {{0.5f, 0.2f, 0xFFFFFF}, {0.5f, 0.8f, 0xDC143C}}},
+    {"Japanese", {{0.5f, 0.5f, 0xBC002D}, {0.1f, 0.1f, 0xFFFFFF}}},
+    {"Turkish", {{0.1f, 0.5f, 0xE30A17}}},
+    {"Hindi", {{0.5f, 0.12f, 0xFF9933}, {0.5f, 0.88f, 0x138808}}},
+    {"Korean", {{0.5617f, 0.3613f, 0xCD2E3A}, {0.4383f, 0.6387f, 0x0047A0}}},
+    {"Indonesian", {{0.5f, 0.25f, 0xCE1126}, {0.5f, 0.75f, 0xFFFFFF}}},
+    {"Dutch", {{0.5f, 0.15f, 0xAE1C28}, {0.5f, 0.85f, 0x21468B}}},
+};
+
+int Distance(uint32_t argb, uint32_t rgb)
+{
+    int worst = 0;
+    for (int shift : {16, 8, 0})
+        worst = std::max(worst, std::abs(static_cast<int>((argb >> shift) & 0xFF) - static_cast<int>((rgb >> shift) & 0xFF)));
+    return worst;
+}
+
+} // namespace
+
+TEST(MainMenuScreen, OffscreenScreenshotShowsTheFlagsWhereTheDumpPutsThem)
+{
+    TempFolder data;
+    auto png = data.Path() / "menu.png";
+    auto dumpFile = data.Path() / "menu.json";
+    auto run = RunGame({"--headless", "--virtual-time", "--run-for", "1", "--data-dir", data.Path().string(), "--screenshot",
+                        png.string(), "--dump-scene", dumpFile.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    std::string error;
+    ASSERT_TRUE(Platform::Sdl::ReadPng(png.string(), pixels, width, height, error)) << error;
+    ASSERT_GT(width, 0);
+    EXPECT_EQ(height * 1080, width * 1920) << "a portrait frame of the canvas's shape";
+    std::set<uint32_t> colours(pixels.begin(), pixels.end());
+    EXPECT_GT(colours.size(), 200u) << "the frame is not blank";
+
+    auto dump = ReadJson(dumpFile);
+    ASSERT_TRUE(dump.is_array());
+    const float scale = static_cast<float>(width) / 1080;
+    auto pixelAt = [&](float x, float y) {
+        int px = static_cast<int>(x * scale), py = static_cast<int>(y * scale);
+        return pixels[static_cast<size_t>(py) * width + px];
+    };
+    ASSERT_EQ(FlagProbes.size(), 16u);
+    for (const auto& [language, probes] : FlagProbes) {
+        const auto* flag = Find(dump, "/Languages/" + language + "/Flag");
+        ASSERT_NE(flag, nullptr) << language;
+        EXPECT_TRUE((*flag)["active"].get<bool>());
+        const auto& r = (*flag)["rect"];
+        float x = r[0], y = r[1], w = r[2], h = r[3];
+        EXPECT_NEAR(w / h, 1.5f, 0.01f) << language;
+        for (const auto& p : probes)
+            EXPECT_LE(Distance(pixelAt(x + p.fx * w, y + p.fy * h), p.rgb), 40)
+                << language << " at " << p.fx << ", " << p.fy << ": " << std::hex << pixelAt(x + p.fx * w, y + p.fy * h);
+        // The card around the flag is white; beside the card is the paper background.
+        const auto* card = Find(dump, "/Languages/" + language);
+        ASSERT_NE(card, nullptr);
+        const auto& c = (*card)["rect"];
+        EXPECT_EQ(Distance(pixelAt(float(c[0]) + 12, float(c[1]) + float(c[3]) / 2), 0xFFFFFF), 0) << language;
+        EXPECT_TRUE((*card)["interactable"].get<bool>());
+        const auto* name = Find(dump, "/Languages/" + language + "/Name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_FALSE((*name)["text"].get<std::string>().empty());
+    }
+    EXPECT_EQ(Distance(pixelAt(8, 8), 0xF6F4EF), 0) << "the paper background";
+}
+
+TEST(MainMenuScreen, LayoutIsTheSameWithAndWithoutAWindow)
+{
+    TempFolder data;
+    auto withWindow = data.Path() / "window.json";
+    auto without = data.Path() / "headless.json";
+    auto a = RunGame({"--headless", "--virtual-time", "--run-for", "0.2", "--data-dir", data.Path().string(), "--screenshot",
+                      (data.Path() / "x.png").string(), "--dump-scene", withWindow.string()});
+    auto b = RunGame({"--headless", "--virtual-time", "--run-for", "0.2", "--data-dir", data.Path().string(), "--dump-scene",
+                      without.string()});
+    ASSERT_EQ(a.exitCode, 0) << a.output;
+    ASSERT_EQ(b.exitCode, 0) << b.output;
+    auto dumpA = ReadJson(withWindow), dumpB = ReadJson(without);
+    ASSERT_TRUE(dumpA.is_array());
+    EXPECT_EQ(dumpA, dumpB);
+}
+
+TEST(MainMenuScreen, AFlagClickedThroughTheInputFileIsReported)
+{
+    TempFolder data;
+    auto dumpFile = data.Path() / "menu.json";
+    ASSERT_EQ(RunGame({"--headless", "--virtual-time", "--run-for", "0", "--data-dir", data.Path().string(), "--dump-scene",
+                       dumpFile.string()})
+                  .exitCode,
+              0);
+    auto dump = ReadJson(dumpFile);
+    const auto* card = Find(dump, "/Languages/Japanese");
+    ASSERT_NE(card, nullptr);
+    const auto& r = (*card)["rect"];
+    float x = float(r[0]) + float(r[2]) / 2, y = float(r[1]) + float(r[3]) / 2;
+
+    nlohmann::json tap = nlohmann::json::array({{{"t", 0.1}, {"type", "down"}, {"x", x}, {"y", y}},
+                                                {{"t", 0.2}, {"type", "up"}, {"x", x}, {"y", y}}});
+    auto tapFile = data.Write("tap.json", tap.dump());
+    auto tapped = RunGame({"--headless", "--virtual-time", "--run-for", "0.5", "--data-dir", data.Path().string(), "--input",
+                           tapFile.string()});
+    ASSERT_EQ(tapped.exitCode, 0) << tapped.output;
+    EXPECT_NE(tapped.output.find("Language chosen: Japanese"), std::string::npos) << tapped.output;
+
+    // Pressed on the flag but released far away: no choice.
+    nlohmann::json away = nlohmann::json::array({{{"t", 0.1}, {"type", "down"}, {"x", x}, {"y", y}},
+                                                 {{"t", 0.15}, {"type", "move"}, {"x", 540}, {"y", 60}},
+                                                 {{"t", 0.2}, {"type", "up"}, {"x", 540}, {"y", 60}}});
+    auto awayFile = data.Write("away.json", away.dump());
+    auto released = RunGame({"--headless", "--virtual-time", "--run-for", "0.5", "--data-dir", data.Path().string(),
+                             "--input", awayFile.string()});
+    ASSERT_EQ(released.exitCode, 0) << released.output;
+    EXPECT_EQ(released.output.find("Language chosen"), std::string::npos) << released.output;
+}
+
+TEST(MainMenuScreen, AnUnreadableInputFileStopsTheRunWithItsName)
+{
+    TempFolder data;
+    auto missing = RunGame({"--headless", "--virtual-time", "--run-for", "1", "--data-dir", data.Path().string(), "--input",
+                            (data.Path() / "nowhere.json").string()});
+    EXPECT_NE(missing.exitCode, 0);
+    EXPECT_NE(missing.output.find("nowhere.json"), std::string::npos) << missing.output;
+
+    auto bad = data.Write("bad.json", R"([{"t": 0, "type": "tap", "x": 1, "y": 2}])");
+    auto wrong = RunGame({"--headless", "--virtual-time", "--run-for", "1", "--data-dir", data.Path().string(), "--input",
+                          bad.string()});
+    EXPECT_NE(wrong.exitCode, 0);
+    EXPECT_NE(wrong.output.find("event 0 has the type \"tap\""), std::string::npos) << wrong.output;
+
+    auto unwritable = RunGame({"--headless", "--virtual-time", "--run-for", "0.1", "--data-dir", data.Path().string(),
+                               "--screenshot", "/nonexistent-folder/menu.png"});
+    EXPECT_NE(unwritable.exitCode, 0);
+    EXPECT_NE(unwritable.output.find("/nonexistent-folder/menu.png"), std::string::npos) << unwritable.output;
+}
