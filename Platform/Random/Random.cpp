@@ -3,7 +3,6 @@
 namespace Platform {
 
 namespace {
-Random* current = nullptr;
 Random& DefaultRandom()
 {
     static SeededRandom random(std::random_device {}());
@@ -11,9 +10,11 @@ Random& DefaultRandom()
 }
 } // namespace
 
-Random& Random::Current() { return current ? *current : DefaultRandom(); }
-Random::Scope::Scope(Random& random) : previous(current) { current = &random; }
-Random::Scope::~Scope() { current = previous; }
+Random& Random::Current()
+{
+    Random* installed = Installed<Random>::Get();
+    return installed ? *installed : DefaultRandom();
+}
 
 SeededRandom::SeededRandom(uint64_t seed) : engine(seed) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Scene/Installed.h"
+
 #include <cstdint>
 #include <random>
 
@@ -16,16 +18,7 @@ public:
     virtual float Value() = 0;
 
     static Random& Current();
-    class Scope {
-    public:
-        explicit Scope(Random& random);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        Random* previous;
-    };
+    using Scope = Installed<Random>::Scope;
 };
 
 // A Mersenne-Twister source; the same seed gives the same draws.

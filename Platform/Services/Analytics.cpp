@@ -4,18 +4,12 @@
 
 namespace Platform {
 
-namespace {
-Analytics* current = nullptr;
-}
-
 Analytics& Analytics::Current()
 {
     static LocalAnalytics fallback;
-    return current ? *current : fallback;
+    Analytics* installed = Installed<Analytics>::Get();
+    return installed ? *installed : fallback;
 }
-
-Analytics::Scope::Scope(Analytics& analytics) : previous(current) { current = &analytics; }
-Analytics::Scope::~Scope() { current = previous; }
 
 void LocalAnalytics::LogEvent(const std::string& name, const Parameters& parameters)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Scene/Installed.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,16 +19,7 @@ public:
     virtual void ResetAnalyticsData() = 0;
 
     static Analytics& Current();
-    class Scope {
-    public:
-        explicit Scope(Analytics& analytics);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        Analytics* previous;
-    };
+    using Scope = Installed<Analytics>::Scope;
 };
 
 class LocalAnalytics final : public Analytics {

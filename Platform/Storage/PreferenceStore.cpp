@@ -12,8 +12,6 @@ namespace Platform {
 
 namespace {
 
-PreferenceStore* current = nullptr;
-
 // Resets a cached statement when the read or write that used it is over.
 struct StatementUse {
     sqlite3_stmt* statement;
@@ -93,82 +91,79 @@ bool PreferenceStore::Fail(std::string_view what, std::string_view key)
     return false;
 }
 
-std::string PreferenceStore::GetString(std::string_view key)
+bool PreferenceStore::Select(std::string_view key, const std::function<void(sqlite3_stmt*)>& readRow)
 {
     auto* s = Prepare(selectStatement, "SELECT value FROM preferences WHERE key = ?1");
-    if (!s) return {};
+    if (!s) return false;
     StatementUse use {s};
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(s);
     if (rc == SQLITE_ROW) {
-        if (sqlite3_column_type(s, 0) == SQLITE_NULL) return {};
-        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, 0))) : std::string();
+        readRow(s);
+        return true;
     }
     if (rc != SQLITE_DONE) Fail("reading", key);
-    return {};
+    return false;
+}
+
+std::string PreferenceStore::GetString(std::string_view key)
+{
+    std::string value;
+    Select(key, [&](sqlite3_stmt* s) {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        if (text) value.assign(text, static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+    });
+    return value;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue)
 {
-    auto* s = Prepare(selectStatement, "SELECT value FROM preferences WHERE key = ?1");
-    if (!s) return defaultValue;
-    StatementUse use {s};
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    int rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) {
-        if (sqlite3_column_type(s, 0) != SQLITE_INTEGER) return defaultValue;
+    int value = defaultValue;
+    Select(key, [&](sqlite3_stmt* s) {
+        if (sqlite3_column_type(s, 0) != SQLITE_INTEGER) return;
         sqlite3_int64 v = sqlite3_column_int64(s, 0);
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return defaultValue;
-        return static_cast<int>(v);
-    }
-    if (rc != SQLITE_DONE) Fail("reading", key);
-    return defaultValue;
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) value = static_cast<int>(v);
+    });
+    return value;
 }
 
 bool PreferenceStore::HasKey(std::string_view key)
 {
-    auto* s = Prepare(selectStatement, "SELECT value FROM preferences WHERE key = ?1");
+    return Select(key, [](sqlite3_stmt*) {});
+}
+
+bool PreferenceStore::Upsert(std::string_view key, const std::function<void(sqlite3_stmt*)>& bindValue)
+{
+    auto* s = Prepare(upsertStatement,
+                      "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
+                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     if (!s) return false;
     StatementUse use {s};
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    return sqlite3_step(s) == SQLITE_ROW;
+    bindValue(s);
+    if (sqlite3_step(s) != SQLITE_DONE) return Fail("writing", key);
+    return true;
 }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value)
 {
-    auto* s = Prepare(upsertStatement,
-                      "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
-                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    if (!s) return false;
-    StatementUse use {s};
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    if (sqlite3_step(s) != SQLITE_DONE) return Fail("writing", key);
-    if (writeObserver) writeObserver(key, value);
-    return true;
+    bool written = Upsert(key, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    });
+    if (written && writeObserver) writeObserver(key, value);
+    return written;
 }
 
 bool PreferenceStore::SetInt(std::string_view key, int value)
 {
-    auto* s = Prepare(upsertStatement,
-                      "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
-                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    if (!s) return false;
-    StatementUse use {s};
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(s, 2, value);
-    if (sqlite3_step(s) != SQLITE_DONE) return Fail("writing", key);
-    return true;
+    return Upsert(key, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
 }
 
 PreferenceStore& PreferenceStore::Current()
 {
-    assert(current && "no preference store is open");
-    return *current;
+    PreferenceStore* installed = Installed<PreferenceStore>::Get();
+    assert(installed && "no preference store is open");
+    return *installed;
 }
-
-PreferenceStore::Scope::Scope(PreferenceStore& store) : previous(current) { current = &store; }
-PreferenceStore::Scope::~Scope() { current = previous; }
 
 } // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Scene/Installed.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,20 +43,15 @@ public:
 
     // The store of the running game (or test).
     static PreferenceStore& Current();
-    class Scope {
-    public:
-        explicit Scope(PreferenceStore& store);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        PreferenceStore* previous;
-    };
+    using Scope = Installed<PreferenceStore>::Scope;
 
 private:
     PreferenceStore() = default;
     sqlite3_stmt* Prepare(sqlite3_stmt*& cached, const char* sql);
+    // Runs the key's lookup; `readRow` sees the row when there is one. True when there was.
+    bool Select(std::string_view key, const std::function<void(sqlite3_stmt*)>& readRow);
+    // Stores the key with the value that `bindValue` binds as parameter 2.
+    bool Upsert(std::string_view key, const std::function<void(sqlite3_stmt*)>& bindValue);
     bool Fail(std::string_view what, std::string_view key);
 
     sqlite3* db = nullptr;

@@ -8,10 +8,6 @@
 
 namespace Platform {
 
-namespace {
-Resources* current = nullptr;
-}
-
 Resources::Resources(std::filesystem::path contentFolder) : folder(std::move(contentFolder)) {}
 
 bool Resources::IsSafePath(std::string_view path)
@@ -50,11 +46,9 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const
 
 Resources& Resources::Current()
 {
-    assert(current && "no content folder is set");
-    return *current;
+    Resources* installed = Installed<Resources>::Get();
+    assert(installed && "no content folder is set");
+    return *installed;
 }
-
-Resources::Scope::Scope(Resources& resources) : previous(current) { current = &resources; }
-Resources::Scope::~Scope() { current = previous; }
 
 } // namespace Platform

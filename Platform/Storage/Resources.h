@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Scene/Installed.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,16 +24,7 @@ public:
     const std::filesystem::path& Folder() const { return folder; }
 
     static Resources& Current();
-    class Scope {
-    public:
-        explicit Scope(Resources& resources);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        Resources* previous;
-    };
+    using Scope = Installed<Resources>::Scope;
 
 private:
     std::filesystem::path folder;

@@ -11,13 +11,13 @@ SystemClock& DefaultClock()
     static SystemClock clock;
     return clock;
 }
-Clock* currentClock = nullptr;
 } // namespace
 
-Clock& Clock::Current() { return currentClock ? *currentClock : DefaultClock(); }
-
-Clock::Scope::Scope(Clock& clock) : previous(currentClock) { currentClock = &clock; }
-Clock::Scope::~Scope() { currentClock = previous; }
+Clock& Clock::Current()
+{
+    Clock* installed = Installed<Clock>::Get();
+    return installed ? *installed : DefaultClock();
+}
 
 DateTime SystemClock::UtcNow() const
 {

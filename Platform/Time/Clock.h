@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Scene/Installed.h"
 #include "Platform/Time/DateTime.h"
 #include "Platform/Time/TimeZone.h"
 
@@ -22,17 +23,8 @@ public:
 
     // The clock that the running game (or the running test) uses.
     static Clock& Current();
-    // Makes `clock` current until the returned guard goes away; guards nest.
-    class Scope {
-    public:
-        explicit Scope(Clock& clock);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        Clock* previous;
-    };
+    // Makes a clock current while the scope lives; scopes nest.
+    using Scope = Installed<Clock>::Scope;
 };
 
 class SystemClock final : public Clock {
