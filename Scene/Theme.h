@@ -24,7 +24,7 @@ inline constexpr Platform::Color HardAccent = Rgb(0xE4606D);
 
 // Sizes in units of the 1080 x 1920 canvas.
 inline constexpr float CardRadius = 28;
-inline constexpr float CardShadowBlur = 22;
+inline constexpr float CardShadowBlur = 16;
 inline constexpr float TitleSize = 96;
 inline constexpr float SubtitleSize = 42;
 inline constexpr float BodySize = 36;

@@ -59,9 +59,27 @@ void Canvas::LateStage()
     for (auto& ref : late)
         if (Component* c = ref.Get(); c && c->Object().ActiveInHierarchy()) dynamic_cast<LateUpdate*>(c)->OnLateUpdate();
     Painter* painter = screen.GetPainter();
-    if (!painter || !DrawEnabled) return;
-    DrawCanvas(root, *painter, Viewport(), Background, Margin);
-    ++framesDrawn;
+    lastDamage = {};
+    if (!painter || !DrawEnabled) {
+        previous.reset();
+        return;
+    }
+    CanvasViewport viewport = Viewport();
+    RecordingPainter recorder(*painter, viewport.pixelSize);
+    DrawCanvas(root, recorder, viewport, Background, Margin);
+    bool full = !screen.RetainsFrame() || !previous || viewport.pixelSize != previousViewport.pixelSize;
+    if (full) {
+        recorder.list.Replay(*painter);
+        lastDamage = {0, 0, viewport.pixelSize.x, viewport.pixelSize.y};
+        ++framesDrawn;
+    } else if (Rect damage = previous->DamageTo(recorder.list); !damage.IsEmpty()) {
+        recorder.list.Replay(*painter, damage);
+        lastDamage = damage;
+        ++framesDrawn;
+        ++partialFrames;
+    }
+    previous = std::move(recorder.list);
+    previousViewport = viewport;
 }
 
 } // namespace Platform::UI

@@ -3,6 +3,9 @@
 #include "Platform/Input/PointerRouter.h"
 #include "Platform/Scene/Color.h"
 #include "Platform/UI/CanvasScaler.h"
+#include "Platform/UI/DisplayList.h"
+
+#include <optional>
 
 namespace Platform {
 class Scene;
@@ -35,7 +38,14 @@ public:
     Color Margin{0.86f, 0.85f, 0.82f, 1};
     // Off: layout still runs, nothing is drawn (a virtual-time run draws only its last frame).
     bool DrawEnabled = true;
+    // Frames that drew anything, and of those the ones that drew only what had changed. On a
+    // screen that keeps its frame, a frame that looks like the last one draws nothing.
     int FramesDrawn() const { return framesDrawn; }
+    int PartialFrames() const { return partialFrames; }
+    // The part of the last frame that was drawn (pixels); empty when nothing was.
+    const Rect& LastDamage() const { return lastDamage; }
+    // The next frame draws everything.
+    void Invalidate() { previous.reset(); }
 
     // The late stage's work, callable on its own (tests step layout without a scene frame).
     void LateStage();
@@ -46,6 +56,10 @@ private:
     Input::PointerRouter router;
     Input::PointerRouter::Scope routerScope;
     int framesDrawn = 0;
+    int partialFrames = 0;
+    Rect lastDamage;
+    std::optional<DisplayList> previous;
+    CanvasViewport previousViewport;
 };
 
 } // namespace Platform::UI

@@ -50,8 +50,11 @@ bool GroupsAllowInteraction(const SceneObject& object)
 
 void DrawCanvas(const SceneObject& root, Painter& painter, const CanvasViewport& viewport, Color background, Color margin)
 {
-    painter.Clear(margin);
-    painter.FillRect(viewport.CanvasRect(), background);
+    Rect canvas = viewport.CanvasRect();
+    bool fills = canvas.x <= 0.5f && canvas.y <= 0.5f && canvas.XMax() >= viewport.pixelSize.x - 0.5f &&
+                 canvas.YMax() >= viewport.pixelSize.y - 0.5f;
+    painter.Clear(fills ? background : margin);
+    if (!fills) painter.FillRect(canvas, background);
     painter.PushClip(viewport.CanvasRect());
     Walker walker{painter, viewport};
     walker.Visit(root, RectTransform::CanvasFrame(), 1);

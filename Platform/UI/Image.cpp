@@ -34,7 +34,11 @@ void Image::Draw(const DrawContext& context)
         shadow.x += ShadowOffset.x * context.viewport.scale;
         shadow.y -= ShadowOffset.y * context.viewport.scale;
         Platform::Color shade = ShadowColor.WithAlpha(ShadowColor.a * context.alpha * Tint.a);
-        context.painter.FillShadow(shadow, radius, std::max(1.0f, ShadowBlur * context.viewport.scale), shade);
+        // An opaque shape hides the shadow's middle when the shadow is offset less than the
+        // corner radius.
+        float offset = std::max(std::fabs(ShadowOffset.x), std::fabs(ShadowOffset.y)) * context.viewport.scale;
+        float hidden = color.a >= 1 && !Sprite && offset <= radius ? offset : -1;
+        context.painter.FillShadow(shadow, radius, std::max(1.0f, ShadowBlur * context.viewport.scale), shade, hidden);
     }
     if (color.a <= 0) return;
     if (!Sprite) {

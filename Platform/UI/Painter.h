@@ -21,8 +21,11 @@ public:
     virtual void FillRect(const Rect& rect, Color color) = 0;
     // A rectangle with round corners; the radius is clamped to half the shorter side.
     virtual void FillRoundedRect(const Rect& rect, float radius, Color color) = 0;
-    // A soft shadow around a rounded rectangle, fading out over `blur` pixels.
-    virtual void FillShadow(const Rect& rect, float radius, float blur, Color color) = 0;
+    // A soft shadow around a rounded rectangle, fading out over `blur` pixels. With a
+    // `hiddenInset` of 0 or more, an opaque shape drawn over it hides everything deeper than
+    // that inside the rectangle's straight edges, and that part is not drawn (it must not be
+    // more than the radius).
+    virtual void FillShadow(const Rect& rect, float radius, float blur, Color color, float hiddenInset = -1) = 0;
     virtual void FillCircle(Vec2 center, float radius, Color color) = 0;
     // A picture stretched over `rect`, tinted by `tint`, with its corners rounded by `radius`.
     virtual void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float radius) = 0;
@@ -35,6 +38,9 @@ public:
                              float scale = 1) = 0;
     // A band from `from` to `to`, `width` pixels wide, its colour running from one end to the other.
     virtual void DrawLine(Vec2 from, Vec2 to, float width, Color fromColor, Color toColor) = 0;
+
+    // The pixels DrawTextRun would cover with these arguments.
+    virtual Rect TextRunBounds(const Text::FontKey& font, std::string_view text, Vec2 origin, float scale = 1) = 0;
 
     // Drawing is limited to the intersection of every pushed rectangle.
     virtual void PushClip(const Rect& rect) = 0;

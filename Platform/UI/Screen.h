@@ -22,6 +22,9 @@ public:
     virtual Vec2 PixelSize() const = 0;
     // What to draw with; nullptr when this screen draws nothing.
     virtual Painter* GetPainter() = 0;
+    // Whether what was drawn stays in the frame after Present (a software renderer's window
+    // surface), so a frame can redraw only what changed.
+    virtual bool RetainsFrame() const = 0;
     // Moves the events that arrived since the last call to `out`, positions already in canvas
     // units. Returns false once the player asked to close the window.
     virtual bool PumpEvents(std::vector<Input::InputEvent>& out) = 0;

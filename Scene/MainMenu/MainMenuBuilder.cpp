@@ -135,7 +135,7 @@ MainMenu BuildMainMenu(SceneObject& parent, LanguageChosen onChosen)
     bar.Color = Theme::Card;
     bar.ShadowColor = Theme::Shadow;
     bar.ShadowBlur = 18;
-    bar.ShadowOffset = {0, 4};
+    bar.ShadowOffset = {0, 0};
     menu.tabBar = &tabBar;
     return menu;
 }

@@ -12,6 +12,7 @@ class HeadlessScreen final : public UI::Screen {
 public:
     Vec2 PixelSize() const override { return UI::ReferenceResolution; }
     UI::Painter* GetPainter() override { return nullptr; }
+    bool RetainsFrame() const override { return false; }
     bool PumpEvents(std::vector<Input::InputEvent>&) override { return true; }
     void Present() override {}
     bool SaveScreenshot(const std::string& file, std::string& error) override

@@ -16,10 +16,21 @@ namespace {
 constexpr size_t TextCacheSoftLimit = 768;
 constexpr uint64_t TextKeepFrames = 300;
 constexpr size_t SpriteCacheSoftLimit = 256;
+constexpr size_t ShapeCacheLimit = 512;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+Uint32 Rgb(Color c) { return (Uint32(Channel(c.r)) << 16) | (Uint32(Channel(c.g)) << 8) | Channel(c.b); }
+Uint32 Argb(Color c) { return (Uint32(Channel(c.a)) << 24) | Rgb(c); }
+
+// A pixel of colour `argb` (its own alpha) covered by `coverage` (0..1).
+Uint32 Covered(Uint32 argb, float coverage)
+{
+    auto a = static_cast<Uint32>(std::lround(coverage * static_cast<float>(argb >> 24)));
+    return (a << 24) | (argb & 0x00FFFFFF);
+}
 
 float Smoothstep(float edge0, float edge1, float x)
 {
@@ -68,6 +79,22 @@ void RoundCorners(SDL_Surface* surface, int radius)
 
 SDL_FRect ToFRect(const UI::Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
+bool IsOpaque(SDL_Surface* surface)
+{
+    SDL_LockSurface(surface);
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 } // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, Fonts::Impl& fonts, std::filesystem::path contentFolder)
@@ -89,6 +116,7 @@ SdlPainter::~SdlPainter()
 void SdlPainter::SetColor(Color color)
 {
     SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
 }
 
@@ -97,6 +125,12 @@ void SdlPainter::Modulate(SDL_Texture* texture, Color color)
     SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+void SdlPainter::Opacity(SDL_Texture* texture, Color color)
+{
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
 }
 
 void SdlPainter::Clear(Color color)
@@ -118,10 +152,15 @@ void SdlPainter::FillRect(const UI::Rect& rect, Color color)
     if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer, &r);
 }
 
-SDL_Texture* SdlPainter::Circle(int radius)
+SDL_Texture* SdlPainter::Circle(int radius, Uint32 argb)
 {
-    auto it = circles.find(radius);
+    uint64_t key = (static_cast<uint64_t>(radius) << 32) | argb;
+    auto it = circles.find(key);
     if (it != circles.end()) return it->second;
+    if (circles.size() >= ShapeCacheLimit) {
+        for (auto& [k, t] : circles) SDL_DestroyTexture(t);
+        circles.clear();
+    }
     int size = radius * 2;
     SDL_Surface* surface = NewSurface(size, size);
     SDL_Texture* texture = nullptr;
@@ -131,8 +170,7 @@ SDL_Texture* SdlPainter::Circle(int radius)
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
             for (int x = 0; x < size; ++x) {
                 float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius) - static_cast<float>(radius);
-                auto a = static_cast<Uint32>(std::lround(std::clamp(0.5f - d, 0.0f, 1.0f) * 255));
-                row[x] = (a << 24) | 0x00FFFFFF;
+                row[x] = Covered(argb, std::clamp(0.5f - d, 0.0f, 1.0f));
             }
         }
         SDL_UnlockSurface(surface);
@@ -140,7 +178,7 @@ SDL_Texture* SdlPainter::Circle(int radius)
         SDL_FreeSurface(surface);
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    circles.emplace(radius, texture);
+    circles.emplace(key, texture);
     return texture;
 }
 
@@ -152,12 +190,11 @@ void SdlPainter::FillRoundedRect(const UI::Rect& rect, float radius, Color color
     int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return;
     int r = std::min({static_cast<int>(std::lround(radius)), w / 2, h / 2});
-    SDL_Texture* circle = r >= 1 ? Circle(r) : nullptr;
+    SDL_Texture* circle = r >= 1 ? Circle(r, Argb(color)) : nullptr;
     if (!circle) {
         FillRect(rect, color);
         return;
     }
-    Modulate(circle, color);
     SDL_Rect src[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
     SDL_Rect dst[4] = {{x0, y0, r, r}, {x1 - r, y0, r, r}, {x0, y1 - r, r, r}, {x1 - r, y1 - r, r, r}};
     for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer, circle, &src[i], &dst[i]);
@@ -167,9 +204,9 @@ void SdlPainter::FillRoundedRect(const UI::Rect& rect, float radius, Color color
         if (p.w > 0 && p.h > 0) SDL_RenderFillRect(renderer, &p);
 }
 
-SDL_Texture* SdlPainter::Shadow(int radius, int blur, int& size)
+SDL_Texture* SdlPainter::Shadow(int radius, int blur, Uint32 argb, int& size)
 {
-    uint64_t key = (static_cast<uint64_t>(radius) << 32) | static_cast<uint32_t>(blur);
+    uint64_t key = (static_cast<uint64_t>(radius & 0xFFFF) << 48) | (static_cast<uint64_t>(blur & 0xFFFF) << 32) | argb;
     auto it = shadows.find(key);
     if (it != shadows.end()) {
         size = it->second.second;
@@ -191,20 +228,24 @@ SDL_Texture* SdlPainter::Shadow(int radius, int blur, int& size)
                 float d = RoundedRectDistance(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f, half, half,
                                               static_cast<float>(radius));
                 float a = 1 - Smoothstep(-blur * 0.5f, static_cast<float>(blur), d);
-                row[x] = (static_cast<Uint32>(std::lround(a * a * 255)) << 24) | 0x00FFFFFF;
+                row[x] = Covered(argb, a * a);
             }
         }
         SDL_UnlockSurface(surface);
         texture = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            // Its slices are stretched along rows and columns that are all alike: nearest is exact.
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        }
     }
     shadows.emplace(key, std::make_pair(texture, size));
     return texture;
 }
 
 void SdlPainter::NineSlice(SDL_Texture* texture, int tw, int th, const UI::Edges& s, const SDL_FRect& d,
-                           const UI::Edges& db)
+                           const UI::Edges& db, bool skipMiddle)
 {
     float sx[4] = {0, s.left, tw - s.right, static_cast<float>(tw)};
     float sy[4] = {0, s.top, th - s.bottom, static_cast<float>(th)};
@@ -224,6 +265,7 @@ void SdlPainter::NineSlice(SDL_Texture* texture, int tw, int th, const UI::Edges
     float dy[4] = {d.y, d.y + top, d.y + d.h - bottom, d.y + d.h};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
+            if (skipMiddle && i == 1 && j == 1) continue;
             SDL_Rect src{static_cast<int>(sx[i]), static_cast<int>(sy[j]), static_cast<int>(sx[i + 1] - sx[i]),
                          static_cast<int>(sy[j + 1] - sy[j])};
             int x0 = static_cast<int>(std::lround(dx[i])), x1 = static_cast<int>(std::lround(dx[i + 1]));
@@ -233,7 +275,7 @@ void SdlPainter::NineSlice(SDL_Texture* texture, int tw, int th, const UI::Edges
         }
 }
 
-void SdlPainter::FillShadow(const UI::Rect& rect, float radius, float blur, Color color)
+void SdlPainter::FillShadow(const UI::Rect& rect, float radius, float blur, Color color, float hiddenInset)
 {
     if (color.a <= 0 || rect.IsEmpty()) return;
     int b = std::max(1, static_cast<int>(std::lround(blur)));
@@ -241,19 +283,43 @@ void SdlPainter::FillShadow(const UI::Rect& rect, float radius, float blur, Colo
                       static_cast<int>(rect.height / 2)});
     r = std::max(0, r);
     int size = 0;
-    SDL_Texture* texture = Shadow(r, b, size);
+    if (shadows.size() >= ShapeCacheLimit) {
+        for (auto& [k, t] : shadows) SDL_DestroyTexture(t.first);
+        shadows.clear();
+    }
+    SDL_Texture* texture = Shadow(r, b, Argb(color), size);
     if (!texture) return;
-    Modulate(texture, color);
-    float corner = static_cast<float>(r + b);
+    int corner = r + b;
     SDL_FRect dest{rect.x - b, rect.y - b, rect.width + 2 * b, rect.height + 2 * b};
-    NineSlice(texture, size, size, {corner, corner, corner, corner}, dest, {corner, corner, corner, corner});
+    float c = static_cast<float>(corner);
+    if (hiddenInset < 0 || hiddenInset > r) {
+        NineSlice(texture, size, size, {c, c, c, c}, dest, {c, c, c, c});
+        return;
+    }
+    // Of the edges only the outer band that can show beside the shape is drawn, and no middle.
+    b += static_cast<int>(std::ceil(hiddenInset));
+    int x0 = static_cast<int>(std::lround(dest.x)), y0 = static_cast<int>(std::lround(dest.y));
+    int x1 = static_cast<int>(std::lround(dest.x + dest.w)), y1 = static_cast<int>(std::lround(dest.y + dest.h));
+    auto copy = [&](SDL_Rect src, SDL_Rect dst) {
+        if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer, texture, &src, &dst);
+    };
+    copy({0, 0, corner, corner}, {x0, y0, corner, corner});
+    copy({size - corner, 0, corner, corner}, {x1 - corner, y0, corner, corner});
+    copy({0, size - corner, corner, corner}, {x0, y1 - corner, corner, corner});
+    copy({size - corner, size - corner, corner, corner}, {x1 - corner, y1 - corner, corner, corner});
+    copy({corner, 0, 1, b}, {x0 + corner, y0, x1 - x0 - 2 * corner, b});
+    copy({corner, size - b, 1, b}, {x0 + corner, y1 - b, x1 - x0 - 2 * corner, b});
+    copy({0, corner, b, 1}, {x0, y0 + corner, b, y1 - y0 - 2 * corner});
+    copy({size - b, corner, b, 1}, {x1 - b, y0 + corner, b, y1 - y0 - 2 * corner});
 }
 
 void SdlPainter::FillCircle(Vec2 center, float radius, Color color)
 {
     if (color.a <= 0 || radius <= 0) return;
     int r = std::max(1, static_cast<int>(std::ceil(radius)));
-    SDL_Texture* circle = Circle(std::min(r, 256));
+    // Circles come in many sizes and fading colours (particles): one white circle per radius,
+    // modulated.
+    SDL_Texture* circle = Circle(std::min(r, 256), 0xFFFFFFFF);
     if (!circle) return;
     Modulate(circle, color);
     SDL_FRect dst{center.x - radius, center.y - radius, radius * 2, radius * 2};
@@ -318,6 +384,8 @@ SdlPainter::CachedTexture* SdlPainter::SpriteTexture(const UI::Sprite& sprite, i
     CachedTexture entry;
     entry.lastUsed = frame;
     if (SDL_Surface* surface = LoadSurface(sprite, width, height)) {
+        entry.opaqueBody = IsOpaque(surface);
+        entry.radius = std::min({radius, surface->w / 2, surface->h / 2});
         RoundCorners(surface, radius);
         entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
         entry.width = surface->w;
@@ -339,18 +407,33 @@ void SdlPainter::DrawSprite(const UI::Sprite& sprite, const UI::Rect& rect, Colo
     int w = static_cast<int>(std::lround(rect.XMax())) - x0, h = static_cast<int>(std::lround(rect.YMax())) - y0;
     if (w <= 0 || h <= 0) return;
     int r = std::max(0, static_cast<int>(std::lround(radius)));
-    // A picture is rendered at the size it is shown, so an SVG stays sharp; an odd size in a
-    // running scale tween would render anew every frame, so sizes are taken in steps of 4.
-    int rw = w, rh = h;
-    if (w > 64 || h > 64) {
-        rw = (w + 3) / 4 * 4;
-        rh = (h + 3) / 4 * 4;
-    }
-    CachedTexture* texture = SpriteTexture(sprite, rw, rh, r);
+    // A picture is rendered at the size it is shown, so an SVG stays sharp and the copy needs
+    // no scaling.
+    CachedTexture* texture = SpriteTexture(sprite, w, h, r);
     if (!texture) return;
     Modulate(texture->texture, tint);
-    SDL_Rect dst{x0, y0, w, h};
-    SDL_RenderCopy(renderer, texture->texture, nullptr, &dst);
+    SDL_Texture* t = texture->texture;
+    if (!texture->opaqueBody || tint.a < 1 || texture->width != w || texture->height != h) {
+        SDL_Rect dst{x0, y0, w, h};
+        SDL_RenderCopy(renderer, t, nullptr, &dst);
+        return;
+    }
+    // Blending costs far more than copying in the software renderer: only the four rounded
+    // corners are blended.
+    int c = texture->radius;
+    auto copy = [&](int sx, int sy, int sw, int sh, SDL_BlendMode mode) {
+        if (sw <= 0 || sh <= 0) return;
+        SDL_SetTextureBlendMode(t, mode);
+        SDL_Rect src{sx, sy, sw, sh};
+        SDL_Rect dst{x0 + sx, y0 + sy, sw, sh};
+        SDL_RenderCopy(renderer, t, &src, &dst);
+    };
+    copy(0, c, w, h - 2 * c, SDL_BLENDMODE_NONE);
+    copy(c, 0, w - 2 * c, c, SDL_BLENDMODE_NONE);
+    copy(c, h - c, w - 2 * c, c, SDL_BLENDMODE_NONE);
+    for (int corner = 0; corner < 4; ++corner)
+        copy(corner % 2 ? w - c : 0, corner / 2 ? h - c : 0, c, c, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::DrawSlicedSprite(const UI::Sprite& sprite, const UI::Rect& rect, const UI::Edges& border, Color tint)
@@ -362,12 +445,12 @@ void SdlPainter::DrawSlicedSprite(const UI::Sprite& sprite, const UI::Rect& rect
     NineSlice(texture->texture, texture->width, texture->height, sprite.Border(), ToFRect(rect), border);
 }
 
-void SdlPainter::DrawTextRun(const Text::FontKey& font, std::string_view text, Vec2 origin, Color color, float scale)
+SdlPainter::CachedTexture* SdlPainter::TextTexture(const Text::FontKey& font, std::string_view text, Uint32 rgb)
 {
-    if (text.empty() || color.a <= 0 || scale <= 0) return;
     std::string key;
     uint32_t packed = Fonts::Impl::Pack(font);
     key.append(reinterpret_cast<const char*>(&packed), sizeof packed);
+    key.append(reinterpret_cast<const char*>(&rgb), sizeof rgb);
     key.append(text);
     auto it = texts.find(key);
     if (it == texts.end()) {
@@ -385,7 +468,8 @@ void SdlPainter::DrawTextRun(const Text::FontKey& font, std::string_view text, V
         if (TTF_Font* ttf = fonts.Get(font)) {
             fonts.PrepareRun(ttf, font, text);
             std::string zeroTerminated(text);
-            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, zeroTerminated.c_str(), SDL_Color{255, 255, 255, 255})) {
+            SDL_Color ink{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, zeroTerminated.c_str(), ink)) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
                 entry.width = surface->w;
                 entry.height = surface->h;
@@ -396,10 +480,28 @@ void SdlPainter::DrawTextRun(const Text::FontKey& font, std::string_view text, V
         }
         it = texts.emplace(std::move(key), entry).first;
     }
-    CachedTexture& entry = it->second;
-    entry.lastUsed = frame;
+    it->second.lastUsed = frame;
+    return &it->second;
+}
+
+UI::Rect SdlPainter::TextRunBounds(const Text::FontKey& font, std::string_view text, Vec2 origin, float scale)
+{
+    if (text.empty()) return {};
+    // The rendering is as wide as the shaped run and as tall as the font.
+    TTF_Font* ttf = fonts.Get(font);
+    if (!ttf) return {};
+    float width = fonts.MeasureRun(font, text);
+    float ascent = static_cast<float>(TTF_FontAscent(ttf));
+    float height = static_cast<float>(TTF_FontHeight(ttf));
+    return {origin.x, origin.y - ascent * scale, width * scale, height * scale};
+}
+
+void SdlPainter::DrawTextRun(const Text::FontKey& font, std::string_view text, Vec2 origin, Color color, float scale)
+{
+    if (text.empty() || color.a <= 0 || scale <= 0) return;
+    CachedTexture& entry = *TextTexture(font, text, Rgb(color));
     if (!entry.texture) return;
-    Modulate(entry.texture, color);
+    Opacity(entry.texture, color);
     if (scale == 1) {
         SDL_Rect dst{static_cast<int>(std::lround(origin.x)), static_cast<int>(std::lround(origin.y)) - entry.ascent,
                      entry.width, entry.height};

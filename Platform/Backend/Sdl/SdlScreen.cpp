@@ -19,6 +19,8 @@ public:
     SdlWindowScreen(SDL_Window* window, SDL_Renderer* renderer, Fonts& fonts, std::filesystem::path contentFolder)
         : window(window), renderer(renderer), painter(renderer, fonts.GetImpl(), std::move(contentFolder))
     {
+        SDL_RendererInfo info;
+        software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
 
     ~SdlWindowScreen() override
@@ -37,6 +39,7 @@ public:
     }
 
     UI::Painter* GetPainter() override { return &painter; }
+    bool RetainsFrame() const override { return software; }
 
     bool PumpEvents(std::vector<Input::InputEvent>& out) override
     {
@@ -195,6 +198,7 @@ private:
     SdlPainter painter;
     std::map<SDL_FingerID, int> fingers;
     bool textInput = false;
+    bool software = false;
 };
 
 } // namespace

@@ -1,0 +1,75 @@
+// The CPU cost of one frame of the main menu with every flag and label on screen, drawn with
+// the software renderer into an offscreen window (dummy video driver), once text and pictures
+// are cached: input stage, frame callbacks, layout, drawing and present.
+//   build/release/Bench/bench_mainmenuframe   (TANDOREL_CONTENT_DIR names the content folder of
+//   a build outside the source tree)
+
+#include "Platform/Backend/Sdl/SdlFonts.h"
+#include "Platform/Backend/Sdl/SdlScreen.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Text/TextShaper.h"
+#include "Platform/Time/Clock.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Screen.h"
+#include "Scene/MainMenu/MainMenuBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+
+namespace {
+
+std::filesystem::path ContentFolder()
+{
+    if (const char* folder = std::getenv("TANDOREL_CONTENT_DIR")) return folder;
+    // <source>/build/<preset>/Bench/bench_... : the content is <source>/Content.
+    auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+    return build.parent_path().parent_path() / "Content";
+}
+
+// state.range(0): 0 runs only input, frame callbacks and layout; 1 is a steady frame (drawn
+// and compared with the last one, which it matches, so nothing is painted); 2 paints the whole
+// frame every time, as the first frame does.
+void MainMenuFrame(benchmark::State& state)
+{
+    std::string error;
+    auto fonts = Platform::Sdl::Fonts::Create(error);
+    Platform::Sdl::WindowOptions options;
+    options.offscreen = true;
+    options.contentFolder = ContentFolder();
+    auto screen = fonts ? Platform::Sdl::OpenWindow(options, *fonts, error) : nullptr;
+    if (!screen) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Platform::Text::TextShaper::Scope shaperScope(fonts->Shaper());
+    Platform::ManualClock clock;
+    Platform::Clock::Scope clockScope(clock);
+    Platform::Scene scene(clock);
+    Platform::UI::Canvas canvas(scene, *screen);
+    Tandorel::BuildMainMenu(scene.Root(), {});
+    canvas.DrawEnabled = state.range(0) != 0;
+    auto frame = Platform::TimeSpan::FromMilliseconds(16);
+    // Warm up: fonts opened, runs shaped and rendered, flags rasterised.
+    for (int i = 0; i < 5; ++i) {
+        clock.Advance(frame);
+        scene.Step(0.016f);
+        screen->Present();
+    }
+    for (auto _ : state) {
+        if (state.range(0) == 2) canvas.Invalidate();
+        clock.Advance(frame);
+        canvas.PumpEvents();
+        scene.Step(0.016f);
+        screen->Present();
+    }
+    state.counters["frames_drawn"] = canvas.FramesDrawn();
+    state.counters["open_fonts"] = fonts->OpenFontCount();
+}
+
+} // namespace
+
+BENCHMARK(MainMenuFrame)->Unit(benchmark::kMicrosecond)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK_MAIN();

@@ -1,0 +1,179 @@
+#include "Platform/UI/DisplayList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform::UI {
+
+namespace {
+
+Rect Grow(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax())});
+}
+
+Rect WholePixels(const Rect& r)
+{
+    if (r.IsEmpty()) return {};
+    float x0 = std::floor(r.x), y0 = std::floor(r.y);
+    return {x0, y0, std::ceil(r.XMax()) - x0, std::ceil(r.YMax()) - y0};
+}
+
+} // namespace
+
+Rect DisplayList::DamageTo(const DisplayList& next) const
+{
+    const auto& a = commands;
+    const auto& b = next.commands;
+    size_t prefix = 0;
+    while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix]) ++prefix;
+    if (prefix == a.size() && prefix == b.size()) return {};
+    size_t suffix = 0;
+    while (suffix < a.size() - prefix && suffix < b.size() - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
+        ++suffix;
+    Rect damage;
+    for (size_t i = prefix; i < a.size() - suffix; ++i) damage = Union(damage, a[i].bounds);
+    for (size_t i = prefix; i < b.size() - suffix; ++i) damage = Union(damage, b[i].bounds);
+    return WholePixels(damage);
+}
+
+void DisplayList::Replay(Painter& painter, const std::optional<Rect>& clip) const
+{
+    if (clip) painter.PushClip(*clip);
+    for (const auto& c : commands) {
+        switch (c.kind) {
+        case DrawCommand::Kind::Clear:
+            if (clip)
+                painter.FillRect(*clip, c.color.WithAlpha(1));
+            else
+                painter.Clear(c.color);
+            break;
+        case DrawCommand::Kind::FillRect: painter.FillRect(c.rect, c.color); break;
+        case DrawCommand::Kind::FillRoundedRect: painter.FillRoundedRect(c.rect, c.a, c.color); break;
+        case DrawCommand::Kind::FillShadow: painter.FillShadow(c.rect, c.a, c.b, c.color, c.c); break;
+        case DrawCommand::Kind::FillCircle: painter.FillCircle(c.p0, c.a, c.color); break;
+        case DrawCommand::Kind::Sprite:
+            painter.DrawSprite(Sprite(c.text, c.spriteSize, c.spriteBorder, c.spritePixelsPerUnit), c.rect, c.color, c.a);
+            break;
+        case DrawCommand::Kind::SlicedSprite:
+            painter.DrawSlicedSprite(Sprite(c.text, c.spriteSize, c.spriteBorder, c.spritePixelsPerUnit), c.rect, c.edges, c.color);
+            break;
+        case DrawCommand::Kind::Text: painter.DrawTextRun(c.font, c.text, c.p0, c.color, c.a); break;
+        case DrawCommand::Kind::Line: painter.DrawLine(c.p0, c.p1, c.a, c.color, c.color2); break;
+        case DrawCommand::Kind::PushClip: painter.PushClip(c.rect); break;
+        case DrawCommand::Kind::PopClip: painter.PopClip(); break;
+        }
+    }
+    if (clip) painter.PopClip();
+}
+
+DrawCommand& RecordingPainter::Add(DrawCommand::Kind kind, const Rect& bounds)
+{
+    DrawCommand& c = list.commands.emplace_back();
+    c.kind = kind;
+    c.bounds = bounds;
+    return c;
+}
+
+void RecordingPainter::Clear(Color color) { Add(DrawCommand::Kind::Clear, {0, 0, screen.x, screen.y}).color = color; }
+
+void RecordingPainter::FillRect(const Rect& rect, Color color)
+{
+    if (color.a <= 0 || rect.IsEmpty()) return;
+    auto& c = Add(DrawCommand::Kind::FillRect, Grow(rect, 1));
+    c.rect = rect;
+    c.color = color;
+}
+
+void RecordingPainter::FillRoundedRect(const Rect& rect, float radius, Color color)
+{
+    if (color.a <= 0 || rect.IsEmpty()) return;
+    auto& c = Add(DrawCommand::Kind::FillRoundedRect, Grow(rect, 1));
+    c.rect = rect;
+    c.a = radius;
+    c.color = color;
+}
+
+void RecordingPainter::FillShadow(const Rect& rect, float radius, float blur, Color color, float hiddenInset)
+{
+    if (color.a <= 0 || rect.IsEmpty()) return;
+    auto& c = Add(DrawCommand::Kind::FillShadow, Grow(rect, blur + 2));
+    c.rect = rect;
+    c.a = radius;
+    c.b = blur;
+    c.c = hiddenInset;
+    c.color = color;
+}
+
+void RecordingPainter::FillCircle(Vec2 center, float radius, Color color)
+{
+    if (color.a <= 0 || radius <= 0) return;
+    auto& c = Add(DrawCommand::Kind::FillCircle, {center.x - radius - 1, center.y - radius - 1, 2 * radius + 2, 2 * radius + 2});
+    c.p0 = center;
+    c.a = radius;
+    c.color = color;
+}
+
+void RecordingPainter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float radius)
+{
+    if (tint.a <= 0 || rect.IsEmpty()) return;
+    auto& c = Add(DrawCommand::Kind::Sprite, Grow(rect, 1));
+    c.rect = rect;
+    c.color = tint;
+    c.a = radius;
+    c.text = sprite.Path();
+    c.spriteSize = sprite.Size();
+    c.spriteBorder = sprite.Border();
+    c.spritePixelsPerUnit = sprite.PixelsPerUnit();
+}
+
+void RecordingPainter::DrawSlicedSprite(const Sprite& sprite, const Rect& rect, const Edges& border, Color tint)
+{
+    if (tint.a <= 0 || rect.IsEmpty()) return;
+    auto& c = Add(DrawCommand::Kind::SlicedSprite, Grow(rect, 1));
+    c.rect = rect;
+    c.edges = border;
+    c.color = tint;
+    c.text = sprite.Path();
+    c.spriteSize = sprite.Size();
+    c.spriteBorder = sprite.Border();
+    c.spritePixelsPerUnit = sprite.PixelsPerUnit();
+}
+
+void RecordingPainter::DrawTextRun(const Text::FontKey& font, std::string_view text, Vec2 origin, Color color, float scale)
+{
+    if (text.empty() || color.a <= 0 || scale <= 0) return;
+    auto& c = Add(DrawCommand::Kind::Text, Grow(measure.TextRunBounds(font, text, origin, scale), 1));
+    c.font = font;
+    c.text.assign(text);
+    c.p0 = origin;
+    c.color = color;
+    c.a = scale;
+}
+
+void RecordingPainter::DrawLine(Vec2 from, Vec2 to, float width, Color fromColor, Color toColor)
+{
+    float half = width / 2 + 1;
+    Rect bounds = Rect::FromMinMax({std::min(from.x, to.x) - half, std::min(from.y, to.y) - half},
+                                   {std::max(from.x, to.x) + half, std::max(from.y, to.y) + half});
+    auto& c = Add(DrawCommand::Kind::Line, bounds);
+    c.p0 = from;
+    c.p1 = to;
+    c.a = width;
+    c.color = fromColor;
+    c.color2 = toColor;
+}
+
+void RecordingPainter::PushClip(const Rect& rect) { Add(DrawCommand::Kind::PushClip, rect).rect = rect; }
+void RecordingPainter::PopClip() { Add(DrawCommand::Kind::PopClip, {}); }
+
+Rect RecordingPainter::TextRunBounds(const Text::FontKey& font, std::string_view text, Vec2 origin, float scale)
+{
+    return measure.TextRunBounds(font, text, origin, scale);
+}
+
+} // namespace Platform::UI
