@@ -4,7 +4,11 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Scene/Game/GameScreenBuilder.h"
 #include "Scene/MainMenu/MainMenuBuilder.h"
+#include "Scene/Theme.h"
 #include "Scripts/GameController.h"
 
 #include <string>
@@ -13,19 +17,28 @@ namespace Tandorel {
 
 void BuildGameScene(Platform::Scene& scene)
 {
-    // The controller starts the game up when it first becomes active: its links are set first.
-    auto& game = scene.Root().CreateChild("GameController");
-    game.SetActive(false);
-    auto& controller = game.AddComponent<GameController>();
+    // Everything is made and linked under a hidden root, then shown at once: components bind
+    // their buttons when first shown, and the controller starts the game up then.
+    auto& world = scene.Root().CreateChild("Game");
+    world.SetActive(false);
+    world.AddComponent<Platform::UI::RectTransform>().Stretch();
+    auto& controller = world.AddComponent<GameController>();
+
+    // Drawn first: the game screen lies under the main menu, which covers it while shown.
+    GameScreen game = BuildGameScreen(world, world.CreateChild("Popups"), controller);
 
     // A flag opens the category chooser of its language once that exists; until then the
     // choice is only written to the log.
-    MainMenu menu = BuildMainMenu(scene.Root(), [](Languages language) {
-        Platform::Log::Info("Language chosen: " +
-                            std::string(Platform::Json::EnumNames<Languages>::Names[static_cast<size_t>(language)]));
+    MainMenu menu = BuildMainMenu(world, [](Languages language) {
+        Platform::Log::Info("Language chosen: " + Platform::Json::EnumName(language));
     });
+    auto& backdrop = menu.root->AddComponent<Platform::UI::Image>();
+    backdrop.Color = Theme::Paper;
     controller.mainMenu = menu.root;
-    game.SetActive(true);
+
+    // Popups are drawn over everything.
+    game.onboarding->Parent()->SetSiblingIndex(static_cast<int>(world.ChildCount()) - 1);
+    world.SetActive(true);
 }
 
 } // namespace Tandorel

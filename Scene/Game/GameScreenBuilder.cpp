@@ -1,0 +1,166 @@
+#include "Scene/Game/GameScreenBuilder.h"
+
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/RectTransform.h"
+#include "Scene/Common/Widgets.h"
+#include "Scene/Theme.h"
+#include "Scripts/GameController.h"
+#include "Scripts/Popups/PopupButtons.h"
+#include "Scripts/TimerController.h"
+#include "Scripts/TipController.h"
+#include "Scripts/WordInfo/WordFooterController.h"
+
+namespace Tandorel {
+
+using namespace Platform;
+using namespace Platform::UI;
+using namespace Tandorel::Widgets;
+
+namespace {
+
+constexpr float SideInset = 40;
+constexpr float TopBarTop = 36;
+constexpr float TopBarHeight = 112;
+constexpr float ActiveWordTop = 168;
+constexpr float ActiveWordHeight = 96;
+constexpr float BoardTop = 272;
+constexpr float BoardHeight = 1160;
+constexpr float WordListTop = 1452;
+constexpr float WordListHeight = 330;
+constexpr float BannerHeight = 108;
+
+Label& AddBodyText(SceneObject& parent, const std::string& name, const std::string& text, float top, float height,
+                   float size, Color color, FontStyles style = FontStyles::Normal)
+{
+    auto& object = parent.CreateChild(name);
+    AddRect(object).Band(true, top, height, 56);
+    auto& label = AddLabel(object, text, size, color, style);
+    label.Wrapping = true;
+    return label;
+}
+
+void BuildTopBar(SceneObject& bar, GameController& controller, SceneObject& returnToMenuPopup, SceneObject& adFailPopup)
+{
+    auto& back = bar.CreateChild("BackButton");
+    AddRect(back).Place({0, 0.5f}, {0, 0.5f}, {0, 0}, {220, 96});
+    auto& backButton = AddPillButton(back, "\u2039 Menu", Theme::Card, Theme::Ink);
+    auto& backController = back.AddComponent<BackButtonController>();
+    backController.button = &backButton;
+    backController.returnToMenuPopup = &returnToMenuPopup;
+    backController.gameController = &controller;
+
+    auto& clock = bar.CreateChild("Clock");
+    AddRect(clock).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 96});
+    auto& clockLabel = AddLabel(clock, "00:00:00", 60, Theme::Ink, FontStyles::Bold);
+    auto& timer = clock.AddComponent<TimerController>();
+    timer.label = &clockLabel;
+    timer.gameController = &controller;
+    controller.timerController = &timer;
+
+    auto& tip = bar.CreateChild("TipButton");
+    AddRect(tip).Place({1, 0.5f}, {1, 0.5f}, {0, 0}, {220, 96});
+    auto& tipButton = AddPillButton(tip, "Tip", Theme::Accent, Theme::Card);
+    auto& tipController = tip.AddComponent<TipController>();
+    tipController.gameController = &controller;
+    tipController.button = &tipButton;
+    tipController.adFailPopup = &adFailPopup;
+    controller.tipController = &tipController;
+}
+
+SceneObject& BuildOnboarding(SceneObject& popups, GameController& controller)
+{
+    SceneObject* popup = nullptr;
+    auto& card = AddModalPopup(popups, "Onboarding", {920, 700}, &popup);
+    AddBodyText(card, "Title", "How to play", 56, 90, Theme::SubtitleSize + 14, Theme::Ink, FontStyles::Bold);
+    AddBodyText(card, "Text",
+                "Find every word of the list in the grid. Drag from a word's first letter to its last, or tap the "
+                "first letter and then the last. Words run in all eight directions, backwards too.",
+                170, 330, Theme::BodySize + 2, Theme::MutedInk);
+    auto& ok = card.CreateChild("PlayButton");
+    AddRect(ok).Place({0.5f, 0}, {0.5f, 0}, {0, 56}, {460, 110});
+    auto& button = AddPillButton(ok, "Let's play", Theme::Accent, Theme::Card, 44);
+    auto& finish = ok.AddComponent<FinishOnboardingController>();
+    finish.button = &button;
+    finish.popup = popup;
+    finish.gameController = &controller;
+    return *popup;
+}
+
+SceneObject& BuildAdFailPopup(SceneObject& popups)
+{
+    SceneObject* popup = nullptr;
+    auto& card = AddModalPopup(popups, "AdFailPopup", {880, 520}, &popup);
+    AddBodyText(card, "Title", "No tip right now", 56, 90, Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
+    AddBodyText(card, "Text", "A tip is paid for by a short video, and none is available at the moment. Please try again later.",
+                160, 200, Theme::BodySize, Theme::MutedInk);
+    auto& ok = card.CreateChild("OkButton");
+    AddRect(ok).Place({0.5f, 0}, {0.5f, 0}, {0, 50}, {360, 104});
+    auto& button = AddPillButton(ok, "OK", Theme::Accent, Theme::Card, 42);
+    auto& close = ok.AddComponent<ClosePopupController>();
+    close.button = &button;
+    close.popup = popup;
+    return *popup;
+}
+
+SceneObject& BuildReturnToMenu(SceneObject& popups, GameController& controller)
+{
+    SceneObject* popup = nullptr;
+    auto& card = AddModalPopup(popups, "ReturnToMenuPopup", {900, 560}, &popup);
+    AddBodyText(card, "Title", "Leave this game?", 56, 90, Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
+    AddBodyText(card, "Text", "The board is given up: it scores nothing and does not come back.", 160, 150, Theme::BodySize,
+                Theme::MutedInk);
+    auto& yes = card.CreateChild("YesButton");
+    AddRect(yes).Place({0.5f, 0}, {1, 0}, {-16, 56}, {360, 104});
+    auto& yesButton = AddPillButton(yes, "Leave", Theme::HardAccent, Theme::Card, 42);
+    auto& cancel = card.CreateChild("CancelButton");
+    AddRect(cancel).Place({0.5f, 0}, {0, 0}, {16, 56}, {360, 104});
+    auto& cancelButton = AddPillButton(cancel, "Keep playing", Theme::Accent, Theme::Card, 40);
+    auto& ask = popup->AddComponent<ReturnToMenuController>();
+    ask.gameController = &controller;
+    ask.yesButton = &yesButton;
+    ask.cancelButton = &cancelButton;
+    return *popup;
+}
+
+} // namespace
+
+GameScreen BuildGameScreen(SceneObject& screenParent, SceneObject& popupParent, GameController& controller)
+{
+    GameScreen screen;
+    auto& root = screenParent.CreateChild("GameScreen");
+    AddRect(root).Stretch();
+    screen.root = &root;
+
+    screen.onboarding = &BuildOnboarding(popupParent, controller);
+    screen.adFailPopup = &BuildAdFailPopup(popupParent);
+    screen.returnToMenuPopup = &BuildReturnToMenu(popupParent, controller);
+    controller.onboardingStart = screen.onboarding;
+
+    auto& bar = root.CreateChild("TopBar");
+    AddRect(bar).Band(true, TopBarTop, TopBarHeight, SideInset);
+    BuildTopBar(bar, controller, *screen.returnToMenuPopup, *screen.adFailPopup);
+    screen.topBar = &bar;
+
+    auto& word = root.CreateChild("ActiveWord");
+    AddRect(word).Band(true, ActiveWordTop, ActiveWordHeight, SideInset);
+    screen.activeWord = &AddLabel(word, "", 60, Theme::Accent, FontStyles::Bold);
+
+    auto& board = root.CreateChild("BoardArea");
+    AddRect(board).Band(true, BoardTop, BoardHeight, SideInset);
+    screen.boardArea = &board;
+
+    auto& list = root.CreateChild("WordListArea");
+    AddRect(list).Band(true, WordListTop, WordListHeight, SideInset);
+    screen.wordListArea = &list;
+
+    auto& banner = root.CreateChild("Banner");
+    AddRect(banner).Band(false, 24, BannerHeight, SideInset);
+    controller.wordFooterController = &banner.AddComponent<WordFooterController>();
+    screen.banner = &banner;
+    return screen;
+}
+
+} // namespace Tandorel
