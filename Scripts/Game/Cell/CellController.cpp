@@ -1,18 +1,105 @@
-// Not built yet: the letter grid's cell comes with the grid.
 #include "Scripts/Game/Cell/CellController.h"
+
+#include "Platform/Scene/CloneMap.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Label.h"
+#include "Platform/Input/EventTrigger.h"
 
 namespace Tandorel {
 
-void CellController::SetLetter(const std::string& letter) { character = letter; }
-void CellController::SetColorAsDefault() {}
-void CellController::SetColorAsFirstLetter() {}
-void CellController::SetColorAsHighligted() {}
-void CellController::SetColorAsFound() {}
-void CellController::SetColorAsTip() {}
-void CellController::SetColorAsRemaining() {}
-void CellController::ResetColorToOriginal() {}
-void CellController::Animate() {}
-void CellController::RemapLinks(const Platform::CloneMap&) {}
-void CellController::SetColor(Platform::Color, bool, float) {}
+namespace {
+
+constexpr float HighlightTweenSeconds = 0.05f;
+constexpr float StateTweenSeconds = 1.0f;
+constexpr float AnimatorSwitchOffSeconds = 3.0f;
+constexpr const char* ScaleUpTrigger = "BoardCell_LetterScaleUp";
+
+// The tweens of the cell's own scene; a cell not (yet) under a scene uses the current one.
+Platform::Tweener& TweensOf(const Platform::Component& component)
+{
+    if (auto* scene = component.GetScene()) return scene->Tweens();
+    return Platform::Scene::Current().Tweens();
+}
+
+} // namespace
+
+void CellController::SetLetter(const std::string& letter)
+{
+    character = letter;
+    if (label) label->Text = letter;
+}
+
+void CellController::SetColorAsDefault()
+{
+    SetColor(CellSetup.DefaultColor, false, 0);
+    originalColor = CellSetup.DefaultColor;
+}
+
+void CellController::SetColorAsFirstLetter()
+{
+    SetColor(CellSetup.FirstLetterColor, false, 0);
+    if (label) label->Color = CellSetup.FirstLetterFontColor;
+}
+
+void CellController::SetColorAsHighligted() { SetColor(CellSetup.HighlightedColor, true, HighlightTweenSeconds); }
+
+void CellController::SetColorAsFound()
+{
+    Animate();
+    SetColor(CellSetup.FoundColor, true, StateTweenSeconds);
+    originalColor = CellSetup.FoundColor;
+}
+
+void CellController::SetColorAsTip()
+{
+    SetColor(CellSetup.TipColor, true, StateTweenSeconds);
+    originalColor = CellSetup.TipColor;
+}
+
+void CellController::SetColorAsRemaining()
+{
+    Animate();
+    SetColor(CellSetup.RemainingWordColor, true, StateTweenSeconds);
+}
+
+void CellController::ResetColorToOriginal() { SetColor(originalColor, false, 0); }
+
+void CellController::Animate()
+{
+    // Interim until Platform::UI::Animator lands: the scale-up clip is wired in then.
+}
+
+void CellController::SetColor(Platform::Color color, bool tween, float tweenDuration)
+{
+    if (label) label->Color = CellSetup.DefaultFontColor;
+    if (!background) return;
+    auto& tweens = TweensOf(*this);
+    if (activeLean) {
+        // Stopped where it stands: the background keeps the colour it shows now.
+        tweens.StopAll(background->Object());
+        activeLean = {};
+    }
+    if (!tween) {
+        background->Color = color;
+        return;
+    }
+    Platform::WeakRef<Platform::UI::Image> image(background);
+    activeLean = tweens
+                     .ColorTween(background->Color, color, tweenDuration,
+                                 [image](Platform::Color step) {
+                                     // Whatever the target's opacity, a tweened background is opaque.
+                                     if (auto* target = image.Get()) target->Color = step.WithAlpha(1);
+                                 })
+                     .SetTarget(background->Object());
+}
+
+void CellController::RemapLinks(const Platform::CloneMap& map)
+{
+    map.Remap(label);
+    map.Remap(background);
+    // The animator link is remapped once Platform::UI::Animator lands.
+    map.Remap(eventTrigger);
+}
 
 } // namespace Tandorel

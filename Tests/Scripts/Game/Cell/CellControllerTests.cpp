@@ -1,0 +1,166 @@
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Label.h"
+#include "Scripts/Game/Cell/CellController.h"
+#include "Tests/Scripts/Game/Board/GridWorld.h"
+#include "Tests/Support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using namespace Tandorel;
+using Platform::Color;
+
+namespace {
+
+class GridCell : public ::testing::Test, public TestSupport::GameFixture {
+protected:
+    GridCell()
+    {
+        auto& object = scene->Root().CreateChild("Cell");
+        background = &object.AddComponent<Platform::UI::Image>();
+        label = &object.CreateChild("Letter").AddComponent<Platform::UI::Label>();
+        cell = &object.AddComponent<CellController>();
+        cell->background = background;
+        cell->label = label;
+        cell->CellSetup = setup;
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+
+    const CellSetup setup = GridTests::DistinctSetup();
+    Platform::UI::Image* background = nullptr;
+    Platform::UI::Label* label = nullptr;
+    CellController* cell = nullptr;
+};
+
+bool Near(Color a, Color b)
+{
+    return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f && std::abs(a.a - b.a) < 1e-4f;
+}
+
+} // namespace
+
+TEST_F(GridCell, EachColourStateShowsItsColourAtOnceOrOverItsTween)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CellController&)> set;
+        Color shown;     // the background once the state has settled
+        int tweenFrames; // 0: at once, with the colour's own opacity
+        Color resting;   // resting colour afterwards (it was the default colour before)
+        Color letter;
+    };
+    const Case cases[] = {
+        {"default", &CellController::SetColorAsDefault, setup.DefaultColor, 0, setup.DefaultColor, setup.DefaultFontColor},
+        {"first letter", &CellController::SetColorAsFirstLetter, setup.FirstLetterColor, 0, setup.DefaultColor, setup.FirstLetterFontColor},
+        {"highlighted", &CellController::SetColorAsHighligted, setup.HighlightedColor, 3, setup.DefaultColor, setup.DefaultFontColor},
+        {"found", &CellController::SetColorAsFound, setup.FoundColor.WithAlpha(1), 60, setup.FoundColor, setup.DefaultFontColor},
+        {"tip", &CellController::SetColorAsTip, setup.TipColor, 60, setup.TipColor, setup.DefaultFontColor},
+        {"remaining", &CellController::SetColorAsRemaining, setup.RemainingWordColor, 60, setup.DefaultColor, setup.DefaultFontColor},
+        {"reset", &CellController::ResetColorToOriginal, setup.DefaultColor, 0, setup.DefaultColor, setup.DefaultFontColor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cell->SetColorAsDefault();
+        label->Color = Color::Transparent;
+        c.set(*cell);
+        // The resting colour and the letter colour change the moment the state is set.
+        EXPECT_EQ(cell->OriginalColor(), c.resting);
+        EXPECT_EQ(label->Color, c.letter);
+        if (c.tweenFrames == 0) {
+            EXPECT_EQ(background->Color, c.shown);
+        } else {
+            EXPECT_EQ(background->Color, setup.DefaultColor) << "a tween takes its first step in the next frame";
+            Frames(c.tweenFrames - 1);
+            EXPECT_FALSE(Near(background->Color, c.shown)) << "still on its way one frame before the end";
+            EXPECT_EQ(background->Color.a, 1.0f) << "opacity is forced to 1 at every step";
+            Frame();
+            EXPECT_EQ(background->Color, c.shown);
+        }
+        Frames(5);
+        EXPECT_EQ(background->Color, c.shown) << "nothing moves once settled";
+    }
+}
+
+TEST_F(GridCell, AStateSetDuringATweenStartsFromTheShownColourAndStopsTheEarlierTween)
+{
+    cell->SetColorAsDefault();
+    cell->SetColorAsHighligted();
+    Frame();
+    const Color midway = background->Color;
+    EXPECT_TRUE(Near(midway, Color::Lerp(setup.DefaultColor, setup.HighlightedColor, 1.0f / 3).WithAlpha(1)));
+
+    // The found sweep reaches the cell while its 0.05 s highlight tween runs.
+    cell->SetColorAsFound();
+    EXPECT_EQ(background->Color, midway);
+    Frame();
+    EXPECT_TRUE(Near(background->Color, Color::Lerp(midway, setup.FoundColor, 1.0f / 60).WithAlpha(1)));
+    Frames(3); // the highlight tween would have ended here
+    EXPECT_FALSE(Near(background->Color, setup.HighlightedColor));
+    Frames(56);
+    EXPECT_EQ(background->Color, setup.FoundColor.WithAlpha(1));
+}
+
+TEST_F(GridCell, AnImmediateStateDuringATweenIsNotOverwrittenLater)
+{
+    cell->SetColorAsDefault();
+    cell->SetColorAsTip();
+    Frames(10);
+    cell->ResetColorToOriginal(); // the resting colour is already the tip colour
+    EXPECT_EQ(background->Color, setup.TipColor);
+    cell->SetColorAsHighligted();
+    Frame();
+    cell->ResetColorToOriginal();
+    EXPECT_EQ(background->Color, setup.TipColor);
+    Frames(70);
+    EXPECT_EQ(background->Color, setup.TipColor) << "neither stopped tween steps again";
+}
+
+TEST_F(GridCell, ATranslucentRestingColourShowsOpaqueAfterItsTweenAndTranslucentAfterAReset)
+{
+    ASSERT_LT(setup.FoundColor.a, 1.0f);
+    cell->SetColorAsDefault();
+    EXPECT_EQ(background->Color.a, setup.DefaultColor.a) << "at once, with the colour's own opacity";
+    cell->SetColorAsFound();
+    Frames(60);
+    EXPECT_EQ(background->Color, setup.FoundColor.WithAlpha(1));
+    cell->SetColorAsHighligted();
+    Frames(3);
+    cell->ResetColorToOriginal();
+    EXPECT_EQ(background->Color, setup.FoundColor);
+}
+
+TEST_F(GridCell, TheFirstLetterColourOfTheLetterLastsUntilTheNextState)
+{
+    cell->SetColorAsDefault();
+    cell->SetColorAsFirstLetter();
+    EXPECT_EQ(label->Color, setup.FirstLetterFontColor);
+    Frames(30);
+    EXPECT_EQ(label->Color, setup.FirstLetterFontColor);
+    cell->ResetColorToOriginal();
+    EXPECT_EQ(label->Color, setup.DefaultFontColor);
+    EXPECT_EQ(background->Color, setup.DefaultColor);
+}
+
+TEST_F(GridCell, AResetBeforeAnyRestingStateShowsTransparentBlack)
+{
+    background->Color = Color::White;
+    cell->ResetColorToOriginal();
+    EXPECT_EQ(background->Color, Color::Transparent);
+    EXPECT_EQ(cell->OriginalColor(), Color::Transparent);
+}
+
+TEST_F(GridCell, TheLetterIsShownWhole)
+{
+    for (const char* letter : {"A", "ш", "क्षि", "ギ", "한"}) {
+        cell->SetLetter(letter);
+        EXPECT_EQ(cell->Letter(), letter);
+        EXPECT_EQ(label->Text, letter);
+    }
+}
