@@ -56,6 +56,8 @@ public:
 
     // The cell view bound at (row, column), or null.
     CellController* CellAt(int row, int column) const;
+    // The cells coloured by the current ray highlight, in the order they were coloured (tests).
+    const std::vector<CellController*>& HighlitedCells() const { return highlitedCells; }
     void RemapLinks(const Platform::CloneMap& map) override;
 
 private:

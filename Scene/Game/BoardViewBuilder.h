@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/Scene/Vector.h"
+#include "Scripts/Difficulties.h"
+#include "Scripts/Game/Cell/CellSetup.h"
+
+#include <vector>
+
+namespace Platform {
+class SceneObject;
+}
+
+namespace Tandorel {
+
+class BoardController;
+class CellController;
+class WordSelectionController;
+
+// The widest a board view is drawn: the 1080-unit canvas less a margin on each side.
+inline constexpr float BoardViewMargin = 32;
+inline constexpr float BoardViewMaxWidth = 1080 - 2 * BoardViewMargin;
+
+// What the board view builder made.
+struct BoardView {
+    Platform::SceneObject* root = nullptr;
+    BoardController* controller = nullptr;
+    // rows(d) x columns(d) cells in row-major order, as they lie in the scene.
+    std::vector<CellController*> cells;
+};
+
+// The eight cell colours of a difficulty's board view: white cards with slate letters, and
+// the difficulty's accent for the first letter, the rays and found words.
+CellSetup BoardCellSetup(Difficulties difficulty);
+
+// Builds the board view of `difficulty` under `parent`: an object centred on the parent's
+// centre, moved by `centre`, of size `area` (narrowed to BoardViewMaxWidth), with the rounded
+// background card (`backgroundContainer`) and, centred in it, rows(d) x columns(d) square cell
+// views in row-major order, each with its rounded background, its letter, the scale-up
+// animation "BoardCell_LetterScaleUp" and its pointer-event hub. The BoardController gets the
+// difficulty, the cell colours and `selection` as its wordSelectionController.
+BoardView BuildBoardView(Platform::SceneObject& parent, Difficulties difficulty, WordSelectionController* selection,
+                         Platform::Vec2 area, Platform::Vec2 centre = {});
+
+} // namespace Tandorel
