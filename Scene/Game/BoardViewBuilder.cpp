@@ -2,6 +2,7 @@
 
 #include "Platform/Input/EventTrigger.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/Animator.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/RectTransform.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Tandorel {
 
@@ -26,6 +28,11 @@ constexpr float CardPadding = 18;
 constexpr float CellGap = 0.08f;
 constexpr float CellRadius = 0.2f;
 constexpr float LetterSize = 0.56f;
+// The found and closing-word scale-up: up to this size and back, over within 1 s.
+constexpr float ScaleUpPeak = 1.22f;
+constexpr float ScaleUpRise = 0.3f;
+constexpr float ScaleUpFall = 0.45f;
+constexpr const char* ScaleUpTrigger = "BoardCell_LetterScaleUp";
 
 Color Mix(Color from, Color to, float t) { return Color::Lerp(from, to, t).WithAlpha(1); }
 
@@ -64,7 +71,24 @@ CellController& BuildCell(SceneObject& grid, int row, int column, int rows, int 
     letter.RichText = false;
     letter.Color = Theme::Ink;
 
+    // Idle until a cell is found; the cell switches it on for each scale-up.
+    auto& animator = cell.AddComponent<Animator>();
+    AnimationClip idle;
+    idle.name = "Idle";
+    animator.AddState(std::move(idle));
+    AnimationClip scaleUp;
+    scaleUp.name = "LetterScaleUp";
+    scaleUp.nextState = "Idle";
+    scaleUp.Tween(AnimatedProperty::Scale, AnimatedValue::Of(Vec3 {1, 1, 1}), AnimatedValue::Of(Vec3 {ScaleUpPeak, ScaleUpPeak, 1}), 0,
+                  ScaleUpRise, Ease::OutQuad);
+    scaleUp.Tween(AnimatedProperty::Scale, AnimatedValue::Of(Vec3 {ScaleUpPeak, ScaleUpPeak, 1}), AnimatedValue::Of(Vec3 {1, 1, 1}),
+                  ScaleUpRise, ScaleUpFall, Ease::InOutQuad);
+    animator.AddState(std::move(scaleUp));
+    animator.AddTransition(ScaleUpTrigger, "LetterScaleUp");
+    animator.SetEnabled(false);
+
     auto& controller = cell.AddComponent<CellController>();
+    controller.animator = &animator;
     controller.label = &letter;
     controller.background = &background;
     controller.eventTrigger = &trigger;

@@ -2,8 +2,10 @@
 
 #include "Platform/Scene/CloneMap.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/UI/Animator.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/Input/EventTrigger.h"
 
 namespace Tandorel {
@@ -67,7 +69,21 @@ void CellController::ResetColorToOriginal() { SetColor(originalColor, false, 0);
 
 void CellController::Animate()
 {
-    // Interim until Platform::UI::Animator lands: the scale-up clip is wired in then.
+    if (!animator) return;
+    animator->SetEnabled(true);
+    animator->SetTrigger(ScaleUpTrigger);
+    // Each call switches the animator off 3 s after itself; a later call does not postpone an
+    // earlier one. The call is aimed at no object: a colour state stops every tween of the
+    // background's object, which may be the cell's own, and must not take the switch-off along.
+    Platform::WeakRef<Platform::UI::Animator> weak(animator);
+    TweensOf(*this).DelayedCall(AnimatorSwitchOffSeconds, [weak] {
+        auto* target = weak.Get();
+        if (!target) return;
+        target->SetEnabled(false);
+        // A switched-off animator leaves what it moved as it was; a scale-up cut short by an
+        // earlier call's switch-off must not leave the cell enlarged.
+        if (auto* rect = target->Object().GetComponent<Platform::UI::RectTransform>()) rect->LocalScale = {1, 1, 1};
+    });
 }
 
 void CellController::SetColor(Platform::Color color, bool tween, float tweenDuration)
@@ -98,7 +114,7 @@ void CellController::RemapLinks(const Platform::CloneMap& map)
 {
     map.Remap(label);
     map.Remap(background);
-    // The animator link is remapped once Platform::UI::Animator lands.
+    map.Remap(animator);
     map.Remap(eventTrigger);
 }
 
