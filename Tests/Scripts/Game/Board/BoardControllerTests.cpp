@@ -2,6 +2,8 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Tasks/Delay.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Label.h"
+#include "Scripts/Game/Selection/WordSelectionController.h"
 #include "Tests/Scripts/Game/Board/GridWorld.h"
 
 #include <gtest/gtest.h>
@@ -266,4 +268,131 @@ TEST_F(LetterGrid, WithEveryCellFoundTheClosingWordIsEmptyAndNothingIsColoured)
     EXPECT_EQ(Board().HighlightRemainigCells(), "");
     RunFor(2.0);
     for (auto* cell : view.cells) EXPECT_EQ(cell->background->Color, setup.FoundColor.WithAlpha(1));
+}
+
+namespace {
+
+// A board view whose taps go to a selection gesture with no game behind it: enough to open and
+// end selections and watch the grid's highlight.
+class RayHighlight : public LetterGrid {
+protected:
+    void Make(Difficulties difficulty)
+    {
+        selection = &scene->Root().CreateChild("Selection").AddComponent<WordSelectionController>();
+        Build(difficulty, selection);
+        Deal();
+        selection->Initialize(Board());
+    }
+    Cells Highlighted()
+    {
+        Cells out;
+        for (auto* cell : Board().HighlitedCells()) out.emplace_back(cell->RowIndex, cell->ColumnIndex);
+        return out;
+    }
+    void Advance(int milliseconds) { clock.Advance(Platform::TimeSpan::FromMilliseconds(milliseconds)); }
+
+    WordSelectionController* selection = nullptr;
+};
+
+} // namespace
+
+TEST_F(RayHighlight, RingsFromAHardCornerColourOnlyCellsOnTheGridInDirectionOrderOneRingPerWait)
+{
+    struct Case { std::pair<int, int> corner; Cells (*ring)(int); };
+    const Case cases[] = {
+        // Top-left: right, down-right and down; rings 12 and 13 only straight down.
+        {{0, 0}, [](int i) { return i <= 11 ? Cells {{0, i}, {i, i}, {i, 0}} : Cells {{i, 0}}; }},
+        // Bottom-right: up, left and up-left.
+        {{13, 11}, [](int i) { return i <= 11 ? Cells {{13 - i, 11}, {13, 11 - i}, {13 - i, 11 - i}} : Cells {{13 - i, 11}}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.corner.first) + "," + std::to_string(c.corner.second));
+        Make(Difficulties::Hard);
+        Board().StartSelection(c.corner.first, c.corner.second);
+        EXPECT_EQ(At(c.corner.first, c.corner.second).background->Color, setup.FirstLetterColor);
+        Cells expected;
+        for (int i = 1; i <= 13; ++i) {
+            auto ring = c.ring(i);
+            expected.insert(expected.end(), ring.begin(), ring.end());
+            EXPECT_EQ(Highlighted(), expected) << "after ring " << i;
+            Frame(); // one 10 ms wait per 60 fps frame
+        }
+        EXPECT_EQ(expected.size(), 35u);
+        RunFor(0.5);
+        EXPECT_EQ(Highlighted().size(), 35u) << "13 rings on 14 rows; the 12 columns bound nothing";
+        RunFor(0.1);
+        EXPECT_EQ(At(13 - c.corner.first, c.corner.second).background->Color, setup.HighlightedColor);
+        selection->EndSelection();
+        EXPECT_TRUE(Highlighted().empty());
+        view.root->DestroyNow();
+        RunFor(0.4);
+    }
+}
+
+TEST_F(RayHighlight, EndingTheSelectionStopsTheRingsAndRestoresEveryCellAtOnce)
+{
+    Make(Difficulties::Easy);
+    Board().SetAsFound(At(1, 0), At(1, 3), game);
+    Board().SetAsTip(2, 2);
+    RunFor(1.5);
+
+    Board().StartSelection(0, 0);
+    for (int i = 0; i < 4; ++i) Frame(); // the second ring's 0.05 s tweens are over
+    ASSERT_EQ(Highlighted().size(), 15u);
+    EXPECT_EQ(Shown(1, 1), setup.HighlightedColor) << "a found cell is highlighted like any other";
+    EXPECT_EQ(Shown(2, 2), setup.HighlightedColor) << "so is a tipped one";
+
+    selection->EndSelection();
+    EXPECT_EQ(Shown(0, 0), setup.DefaultColor);
+    EXPECT_EQ(At(0, 0).label->Color, setup.DefaultFontColor);
+    EXPECT_EQ(Shown(1, 1), setup.FoundColor) << "its resting colour, at once and with its own opacity";
+    EXPECT_EQ(Shown(2, 2), setup.TipColor);
+    EXPECT_EQ(Shown(0, 2), setup.DefaultColor);
+    RunFor(0.5);
+    EXPECT_TRUE(Highlighted().empty()) << "no ring after the end";
+    EXPECT_EQ(Shown(4, 4), setup.DefaultColor);
+    EXPECT_EQ(Shown(1, 1), setup.FoundColor);
+}
+
+TEST_F(RayHighlight, ASelectionWithin300MillisecondsOfTheLastEndGetsNoHighlightButStampsItsEnd)
+{
+    Make(Difficulties::Easy);
+    Board().StartSelection(0, 0);
+    RunFor(0.2);
+    selection->EndSelection();
+
+    struct Case { int waitMs; bool highlighted; const char* why; };
+    const Case cases[] = {
+        {299, false, "299 ms after the last end"},
+        {1, false, "300 ms after the first end, but 1 ms after the held-off one's end"},
+        {300, true, "300 ms after the last end"},
+        {300, true, "again"},
+    };
+    for (const auto& c : cases) {
+        Advance(c.waitMs);
+        Board().StartSelection(4, 4);
+        Frame();
+        EXPECT_EQ(Shown(4, 4) == setup.FirstLetterColor, c.highlighted) << c.why;
+        EXPECT_EQ(Highlighted().empty(), !c.highlighted) << c.why;
+        selection->EndSelection();
+    }
+
+    // The device's clock set back: less than 300 ms, too.
+    Advance(1000);
+    clock.SetUtcNow(clock.UtcNow() - Platform::TimeSpan::FromHours(1));
+    Board().StartSelection(4, 4);
+    Frame();
+    EXPECT_TRUE(Highlighted().empty());
+    EXPECT_EQ(Shown(4, 4), setup.DefaultColor);
+}
+
+TEST_F(RayHighlight, TapsByCoordinatesOpenAndCloseASelection)
+{
+    Make(Difficulties::Easy);
+    auto& line = scene->Root().CreateChild("Word").AddComponent<Platform::UI::Label>();
+    selection->activeWord = &line;
+    Board().StartSelection(2, 1);
+    Board().EndSelection(2, 4);
+    EXPECT_EQ(line.Text, "b2c2d2e2") << "the closing tap entered (2, 4) first";
+    EXPECT_TRUE(Highlighted().empty()) << "and then ended the selection";
 }

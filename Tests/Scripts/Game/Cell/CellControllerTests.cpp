@@ -1,12 +1,15 @@
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/Animator.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/RectTransform.h"
 #include "Scripts/Game/Cell/CellController.h"
 #include "Tests/Scripts/Game/Board/GridWorld.h"
 #include "Tests/Support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -162,5 +165,89 @@ TEST_F(GridCell, TheLetterIsShownWhole)
         cell->SetLetter(letter);
         EXPECT_EQ(cell->Letter(), letter);
         EXPECT_EQ(label->Text, letter);
+    }
+}
+
+namespace {
+
+// A cell made by the game's board view builder, with its animator and scale-up clip.
+class CellAnimation : public ::testing::Test, public GridTests::GridWorld {
+protected:
+    CellAnimation()
+    {
+        Build(Difficulties::Easy);
+        Deal();
+        cell = &At(3, 3);
+        animator = cell->animator;
+        rect = cell->Object().GetComponent<Platform::UI::RectTransform>();
+    }
+    // Whole 60 fps frames of the scene (RunFor counts clock ticks, which are a little shorter).
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    CellController* cell = nullptr;
+    Platform::UI::Animator* animator = nullptr;
+    Platform::UI::RectTransform* rect = nullptr;
+};
+
+} // namespace
+
+TEST_F(CellAnimation, TheAnimatorIsSwitchedOffThreeSecondsAfterEachCallNotPostponed)
+{
+    ASSERT_NE(animator, nullptr);
+    EXPECT_FALSE(animator->Enabled()) << "idle cells do not animate";
+    cell->Animate();
+    EXPECT_TRUE(animator->Enabled());
+    EXPECT_TRUE(animator->IsTriggerSet("BoardCell_LetterScaleUp"));
+    Frames(60);
+    cell->Animate();
+    for (int frame = 61; frame < 180; ++frame) {
+        Frame();
+        ASSERT_TRUE(animator->Enabled()) << "frame " << frame;
+    }
+    Frame(); // 3 s after the first call
+    EXPECT_FALSE(animator->Enabled()) << "the second call did not postpone the first one's switch-off";
+
+    // Each call has its own switch-off: the second one's, at 4 s, cuts a third call's animation.
+    Frames(30);
+    cell->Animate();
+    Frames(29);
+    EXPECT_TRUE(animator->Enabled());
+    Frame();
+    EXPECT_FALSE(animator->Enabled());
+    EXPECT_EQ(rect->LocalScale.x, 1.0f) << "a cut scale-up does not leave the cell enlarged";
+}
+
+TEST_F(CellAnimation, TheScaleUpGrowsTheCellAndIsOverWithinASecond)
+{
+    cell->Animate();
+    float peak = 1;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+        peak = std::max(peak, rect->LocalScale.x);
+        EXPECT_EQ(rect->LocalScale.x, rect->LocalScale.y);
+    }
+    EXPECT_GT(peak, 1.1f);
+    EXPECT_EQ(rect->LocalScale.x, 1.0f);
+    EXPECT_EQ(rect->LocalScale.y, 1.0f);
+}
+
+TEST_F(CellAnimation, FoundAndClosingWordColoursAnimateTheOthersDoNot)
+{
+    struct Case { const char* name; void (CellController::*set)(); bool animates; };
+    const Case cases[] = {
+        {"found", &CellController::SetColorAsFound, true},
+        {"remaining", &CellController::SetColorAsRemaining, true},
+        {"tip", &CellController::SetColorAsTip, false},
+        {"highlighted", &CellController::SetColorAsHighligted, false},
+        {"first letter", &CellController::SetColorAsFirstLetter, false},
+        {"default", &CellController::SetColorAsDefault, false},
+    };
+    for (const auto& c : cases) {
+        RunFor(3.1); // every earlier switch-off has run
+        ASSERT_FALSE(animator->Enabled());
+        (cell->*c.set)();
+        EXPECT_EQ(animator->Enabled(), c.animates) << c.name;
     }
 }
