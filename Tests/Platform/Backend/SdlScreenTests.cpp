@@ -156,6 +156,48 @@ TEST_F(OffscreenWindow, ScreenshotIsThePngOfTheFrame)
     EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos) << error;
 }
 
+TEST_F(OffscreenWindow, ASlicedPictureKeepsItsBorderAndStretchesItsMiddle)
+{
+    // A 40 x 40 picture: a red frame 10 pixels wide around blue, written as a PNG.
+    painter->Clear({1, 0, 0, 1});
+    painter->FillRect({10, 10, 20, 20}, {0, 0, 1, 1});
+    auto folder = std::filesystem::temp_directory_path() / ("tandorel-sliced-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string error;
+    Sdl::WindowOptions small;
+    small.offscreen = true;
+    small.width = 40;
+    small.height = 40;
+    auto picture = Sdl::OpenWindow(small, *fonts, error);
+    ASSERT_TRUE(picture) << error;
+    picture->GetPainter()->Clear({1, 0, 0, 1});
+    picture->GetPainter()->FillRect({10, 10, 20, 20}, {0, 0, 1, 1});
+    ASSERT_TRUE(picture->SaveScreenshot((folder / "frame.png").string(), error)) << error;
+    picture.reset();
+
+    Sdl::WindowOptions options;
+    options.offscreen = true;
+    options.width = 200;
+    options.height = 300;
+    options.contentFolder = folder;
+    screen = Sdl::OpenWindow(options, *fonts, error);
+    ASSERT_TRUE(screen) << error;
+    painter = screen->GetPainter();
+    painter->Clear(Color::White);
+    UI::Sprite frame("frame.png", {40, 40}, {10, 10, 10, 10});
+    // Drawn 160 x 100 with its border at 5 pixels.
+    painter->DrawSlicedSprite(frame, {20, 20, 160, 100}, {5, 5, 5, 5}, Color::White);
+    Read();
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(At(22, 22), Red) << "corner";
+    EXPECT_EQ(At(100, 22), Red) << "top edge, stretched";
+    EXPECT_EQ(At(22, 70), Red) << "left edge";
+    EXPECT_EQ(At(27, 27), Blue) << "the middle starts 5 pixels in";
+    EXPECT_EQ(At(100, 70), Blue) << "middle, stretched";
+    EXPECT_EQ(At(176, 116), Red) << "far corner";
+    EXPECT_EQ(At(10, 10), White);
+}
+
 TEST(SdlPng, ReportsAFileItCannotRead)
 {
     std::vector<uint32_t> pixels;

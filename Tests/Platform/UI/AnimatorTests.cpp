@@ -40,22 +40,6 @@ protected:
     RectTransform* rect = nullptr;
 };
 
-class NullPainter final : public Painter {
-public:
-    void Clear(Color) override {}
-    void FillRect(const Rect&, Color) override {}
-    void FillRoundedRect(const Rect&, float, Color) override {}
-    void FillShadow(const Rect&, float, float, Color, float) override {}
-    void FillCircle(Vec2, float, Color) override {}
-    void DrawSprite(const Sprite&, const Rect&, Color, float) override {}
-    void DrawSlicedSprite(const Sprite&, const Rect&, const Edges&, Color) override {}
-    void DrawTextRun(const Text::FontKey&, std::string_view, Vec2, Color, float) override {}
-    void DrawLine(Vec2, Vec2, float, Color, Color) override {}
-    Rect TextRunBounds(const Text::FontKey&, std::string_view, Vec2, float) override { return {}; }
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-};
-
 } // namespace
 
 TEST_F(Animators, ATriggerPlaysItsClipInTheNextFrameAndTheClipReturnsToIdle)
@@ -148,7 +132,7 @@ TEST_F(Animators, ALineRunsBetweenItsWorldPointsInItsColours)
     line.StartColor = {1, 0, 0, 1};
     line.EndColor = {0, 0, 1, 1};
     line.Width = 24;
-    NullPainter measure;
+    TandorelTests::NullPainter measure;
     auto viewport = CanvasViewport::Fit({540, 960});
     auto record = [&] {
         RecordingPainter recorder(measure, viewport.pixelSize);

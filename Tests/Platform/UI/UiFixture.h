@@ -9,6 +9,7 @@
 #include "Platform/Time/Clock.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Painter.h"
 #include "Platform/UI/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,23 @@
 #include <string>
 
 namespace TandorelTests {
+
+// A painter that draws nothing, for recording display lists without a window.
+class NullPainter final : public Platform::UI::Painter {
+public:
+    void Clear(Platform::Color) override {}
+    void FillRect(const Platform::UI::Rect&, Platform::Color) override {}
+    void FillRoundedRect(const Platform::UI::Rect&, float, Platform::Color) override {}
+    void FillShadow(const Platform::UI::Rect&, float, float, Platform::Color, float) override {}
+    void FillCircle(Platform::Vec2, float, Platform::Color) override {}
+    void DrawSprite(const Platform::UI::Sprite&, const Platform::UI::Rect&, Platform::Color, float) override {}
+    void DrawSlicedSprite(const Platform::UI::Sprite&, const Platform::UI::Rect&, const Platform::UI::Edges&, Platform::Color) override {}
+    void DrawTextRun(const Platform::Text::FontKey&, std::string_view, Platform::Vec2, Platform::Color, float) override {}
+    void DrawLine(Platform::Vec2, Platform::Vec2, float, Platform::Color, Platform::Color) override {}
+    Platform::UI::Rect TextRunBounds(const Platform::Text::FontKey&, std::string_view, Platform::Vec2, float) override { return {}; }
+    void PushClip(const Platform::UI::Rect&) override {}
+    void PopClip() override {}
+};
 
 // A scene on a headless screen with a canvas, a fixed-width shaper and a manual clock:
 // widgets, layout and pointer routing run exactly as in the game, nothing is drawn.
