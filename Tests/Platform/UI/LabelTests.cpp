@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 
 #include "Platform/Text/RichText.h"
+#include "Platform/UI/CanvasRenderer.h"
+#include "Platform/UI/DisplayList.h"
 #include "Platform/UI/Label.h"
 
 using namespace Platform;
@@ -103,4 +105,46 @@ TEST_F(Labels, PlayerTextInRichTextShowsAsTyped)
     EXPECT_EQ(shown, "1. " + nickname);
     EXPECT_TRUE(block.lines[0].runs.front().font.bold);
     EXPECT_FALSE(block.lines[0].runs.back().font.bold);
+}
+
+TEST_F(Labels, DrawsItsLinesWhereItsAlignmentPutsThemAndStrikesThrough)
+{
+    auto& label = MakeLabel({400, 200}, "ab\nabcd", false);
+    TandorelTests::NullPainter measure;
+    auto viewport = CanvasViewport::Fit({1080, 1920}); // one pixel a unit
+    auto runs = [&] {
+        RecordingPainter recorder(measure, viewport.pixelSize);
+        DrawCanvas(Root(), recorder, viewport, Color::White, Color::White);
+        std::vector<DrawCommand> out;
+        for (const auto& c : recorder.list.commands)
+            if (c.kind == DrawCommand::Kind::Text || c.kind == DrawCommand::Kind::FillRect) out.push_back(c);
+        return out;
+    };
+    // The rectangle spans x 340..740 and y (canvas) 860..1060; two lines of 24 units.
+    struct Case {
+        TextAlignment alignment;
+        float firstX, secondX, firstBaseline;
+    };
+    const Case cases[] = {
+        {TextAlignment::TopLeft, 340, 340, 860 + 2 + 16},
+        {TextAlignment::Center, 540 - 10, 540 - 20, 960 - 24 + 2 + 16},
+        {TextAlignment::BottomRight, 740 - 20, 740 - 40, 1060 - 48 + 2 + 16},
+    };
+    for (const auto& c : cases) {
+        label.Alignment = c.alignment;
+        auto drawn = runs();
+        ASSERT_EQ(drawn.size(), 2u);
+        EXPECT_EQ(drawn[0].text, "ab");
+        EXPECT_FLOAT_EQ(drawn[0].p0.x, c.firstX);
+        EXPECT_FLOAT_EQ(drawn[1].p0.x, c.secondX);
+        EXPECT_FLOAT_EQ(drawn[0].p0.y, c.firstBaseline);
+        EXPECT_FLOAT_EQ(drawn[1].p0.y, c.firstBaseline + 24);
+        EXPECT_EQ(drawn[0].font.pixelSize, 20);
+    }
+    label.FontStyle |= FontStyles::Strikethrough;
+    auto struck = runs();
+    ASSERT_EQ(struck.size(), 4u) << "each line gets its stroke";
+    EXPECT_EQ(struck[1].kind, DrawCommand::Kind::FillRect);
+    EXPECT_FLOAT_EQ(struck[1].rect.width, 20) << "as wide as its line";
+    EXPECT_LT(struck[1].rect.y, struck[0].p0.y) << "above the baseline";
 }
