@@ -125,18 +125,24 @@ BoardView BuildBoardView(SceneObject& parent, Difficulties difficulty, WordSelec
     const int d = static_cast<int>(difficulty);
     view.root = &parent.CreateChild(d >= 0 && d <= 2 ? names[d] : "Board");
     view.root->AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, centre, area);
-    auto& card = view.root->AddComponent<Image>();
+
+    const float pitch = rows > 0 && columns > 0
+        ? std::min((area.x - 2 * CardPadding) / columns, (area.y - 2 * CardPadding) / rows)
+        : 0;
+    const Vec2 gridSize {pitch * columns, pitch * rows};
+    // The card hugs the grid, centred in the area.
+    auto& background = view.root->CreateChild("Background");
+    background.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                                    gridSize + Vec2 {2 * CardPadding, 2 * CardPadding});
+    auto& card = background.AddComponent<Image>();
     card.Color = Mix(Theme::Paper, Theme::PaperEdge, 0.6f);
     card.CornerRadius = Theme::CardRadius;
     card.ShadowColor = Theme::Shadow;
     card.ShadowBlur = Theme::CardShadowBlur;
     card.RaycastTarget = false;
 
-    const float pitch = rows > 0 && columns > 0
-        ? std::min((area.x - 2 * CardPadding) / columns, (area.y - 2 * CardPadding) / rows)
-        : 0;
     auto& grid = view.root->CreateChild("Grid");
-    grid.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {pitch * columns, pitch * rows});
+    grid.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, gridSize);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) view.cells.push_back(&BuildCell(grid, r, c, rows, columns, pitch));
 

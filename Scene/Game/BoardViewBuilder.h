@@ -33,11 +33,12 @@ struct BoardView {
 CellSetup BoardCellSetup(Difficulties difficulty);
 
 // Builds the board view of `difficulty` under `parent`: an object centred on the parent's
-// centre, moved by `centre`, of size `area` (narrowed to BoardViewMaxWidth), with the rounded
-// background card (`backgroundContainer`) and, centred in it, rows(d) x columns(d) square cell
-// views in row-major order, each with its rounded background, its letter, the scale-up
-// animation "BoardCell_LetterScaleUp" and its pointer-event hub. The BoardController gets the
-// difficulty, the cell colours and `selection` as its wordSelectionController.
+// centre, moved by `centre`, of size `area` (narrowed to BoardViewMaxWidth), holding the
+// largest grid of rows(d) x columns(d) square cell views that fits it, in row-major order, on a
+// rounded background card (`backgroundContainer`) that hugs the grid. Each cell view has its
+// rounded background, its letter, the scale-up animation "BoardCell_LetterScaleUp" and its
+// pointer-event hub. The BoardController gets the difficulty, the cell colours and `selection`
+// as its wordSelectionController. The view is active; the game shows and hides it.
 BoardView BuildBoardView(Platform::SceneObject& parent, Difficulties difficulty, WordSelectionController* selection,
                          Platform::Vec2 area, Platform::Vec2 centre = {});
 
