@@ -42,9 +42,8 @@ Fonts::Impl::Impl() = default;
 
 Fonts::Impl::~Impl()
 {
-    for (auto& [key, font] : fonts)
-        if (font) TTF_CloseFont(font);
-    fonts.clear();
+    for (auto& open : fonts)
+        if (open.font) TTF_CloseFont(open.font);
     TTF_Quit();
 }
 
@@ -93,21 +92,23 @@ FontFileEntry& Fonts::Impl::File(Text::FontScript script, bool bold)
 
 TTF_Font* Fonts::Impl::Get(const Text::FontKey& key)
 {
-    uint32_t packed = Pack(key);
-    auto it = fonts.find(packed);
-    if (it != fonts.end()) return it->second;
-    TTF_Font* font = nullptr;
-    FontFileEntry& file = File(key.script, key.bold);
-    if (!file.path.empty()) {
-        font = TTF_OpenFontIndex(file.path.c_str(), key.pixelSize, file.index);
-        if (!font) {
-            Log::Error("Fonts: cannot open " + file.path + ": " + TTF_GetError());
-            file.path.clear(); // do not try again for every size
+    OpenFont& open = fonts[Face(key)];
+    if (!open.tried) {
+        open.tried = true;
+        FontFileEntry& file = File(key.script, key.bold);
+        if (!file.path.empty()) {
+            open.font = TTF_OpenFontIndex(file.path.c_str(), key.pixelSize, file.index);
+            if (open.font)
+                open.size = key.pixelSize;
+            else
+                Log::Error("Fonts: cannot open " + file.path + ": " + TTF_GetError());
         }
+        if (open.font) loaded[static_cast<size_t>(key.script)] = true;
     }
-    if (font) loaded[static_cast<size_t>(key.script)] = true;
-    fonts.emplace(packed, font);
-    return font;
+    if (open.font && open.size != key.pixelSize) {
+        if (TTF_SetFontSize(open.font, key.pixelSize) == 0) open.size = key.pixelSize;
+    }
+    return open.font;
 }
 
 void Fonts::Impl::PrepareRun(TTF_Font* font, const Text::FontKey& key, std::string_view text)
@@ -184,8 +185,8 @@ Text::TextShaper& Fonts::Shaper() { return *impl; }
 int Fonts::OpenFontCount() const
 {
     int count = 0;
-    for (const auto& [key, font] : impl->fonts)
-        if (font) ++count;
+    for (const auto& open : impl->fonts)
+        if (open.font) ++count;
     return count;
 }
 

@@ -15,7 +15,7 @@ namespace Platform::Sdl {
 // KR for Hangul), regular and bold, found with fontconfig and opened with SDL_ttf, which shapes
 // with HarfBuzz. Needs no window, so a headless run measures text exactly as a windowed one.
 // A family's file is looked up and opened only when text of it is first measured or drawn;
-// each pixel size is its own open font. Main thread only.
+// one open font per family and weight serves every size. Main thread only.
 class Fonts {
 public:
     struct Impl;
@@ -29,7 +29,7 @@ public:
     // Measures with these fonts and caches every answer.
     Text::TextShaper& Shaper();
 
-    // Open fonts (one per family, weight and pixel size).
+    // Open fonts (one per family and weight).
     int OpenFontCount() const;
     // Whether any font of the family was opened.
     bool IsLoaded(Text::FontScript script) const;

@@ -24,8 +24,11 @@ struct Fonts::Impl final : Text::TextShaper {
     Impl();
     ~Impl() override;
 
-    // The open font for a key, opened on first use; nullptr when it cannot be opened (the
-    // fault is logged once per family and weight).
+    // The open font of a key's family and weight, set to the key's size; opened on first use;
+    // nullptr when it cannot be opened (the fault is logged once per family and weight). One
+    // font serves every size: changing the size of an open font costs far less than opening
+    // the file again (the CJK collection takes milliseconds), and what is measured or drawn at
+    // a size is cached, so sizes rarely change back and forth.
     TTF_Font* Get(const Text::FontKey& key);
     // Sets HarfBuzz's script for the run before it is shaped.
     void PrepareRun(TTF_Font* font, const Text::FontKey& key, std::string_view text);
@@ -41,8 +44,15 @@ struct Fonts::Impl final : Text::TextShaper {
                (static_cast<uint32_t>(key.pixelSize) & 0x7FFFFF);
     }
 
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        bool tried = false;
+    };
+    static size_t Face(const Text::FontKey& key) { return static_cast<size_t>(key.script) * 2 + (key.bold ? 1 : 0); }
+
     std::array<FontFileEntry, Text::FontScriptCount * 2> files;
-    std::unordered_map<uint32_t, TTF_Font*> fonts;
+    std::array<OpenFont, Text::FontScriptCount * 2> fonts;
     std::unordered_map<uint32_t, Text::FontMetrics> metrics;
     std::unordered_map<std::string, float> widths;
     std::array<bool, Text::FontScriptCount> loaded{};

@@ -50,11 +50,13 @@ TEST(SdlFonts, OpensAFamilyOnlyWhenTextOfItIsMeasured)
     EXPECT_FALSE(fonts->IsLoaded(FontScript::Japanese));
     EXPECT_FALSE(fonts->IsLoaded(FontScript::Korean));
     EXPECT_EQ(fonts->OpenFontCount(), 1);
-    // Another size is another open font; the same size again is not.
-    shaper.MeasureRun({FontScript::Latin, false, 20}, "Hello");
-    shaper.MeasureRun({FontScript::Latin, false, 40}, "World");
-    EXPECT_EQ(fonts->OpenFontCount(), 2);
+    // One open font serves every size; bold is a font of its own.
+    float small = shaper.MeasureRun({FontScript::Latin, false, 20}, "Hello");
+    EXPECT_NEAR(small * 2, hello, 3);
+    EXPECT_GT(shaper.MeasureRun({FontScript::Latin, false, 40}, "Hello World"), hello);
+    EXPECT_EQ(fonts->OpenFontCount(), 1);
     EXPECT_GT(shaper.MeasureRun({FontScript::Latin, true, 40}, "Hello"), hello) << "bold is wider";
+    EXPECT_EQ(fonts->OpenFontCount(), 2);
 }
 
 TEST(SdlFonts, ShapesDevanagariClusters)
