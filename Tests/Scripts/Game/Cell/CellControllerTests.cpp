@@ -112,17 +112,24 @@ TEST_F(GridCell, AStateSetDuringATweenStartsFromTheShownColourAndStopsTheEarlier
 
 TEST_F(GridCell, AnImmediateStateDuringATweenIsNotOverwrittenLater)
 {
-    cell->SetColorAsDefault();
-    cell->SetColorAsTip();
-    Frames(10);
-    cell->ResetColorToOriginal(); // the resting colour is already the tip colour
-    EXPECT_EQ(background->Color, setup.TipColor);
-    cell->SetColorAsHighligted();
-    Frame();
-    cell->ResetColorToOriginal();
-    EXPECT_EQ(background->Color, setup.TipColor);
-    Frames(70);
-    EXPECT_EQ(background->Color, setup.TipColor) << "neither stopped tween steps again";
+    // The end of a selection resets a cell whose highlight, or closing-word colour, is on its way.
+    struct Case { const char* name; void (CellController::*start)(); int framesBefore; };
+    const Case cases[] = {
+        {"highlight", &CellController::SetColorAsHighligted, 1},
+        {"remaining", &CellController::SetColorAsRemaining, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cell->SetColorAsDefault();
+        (cell->*c.start)();
+        Frames(c.framesBefore);
+        cell->ResetColorToOriginal();
+        EXPECT_EQ(background->Color, setup.DefaultColor);
+        for (int frame = 0; frame < 70; ++frame) {
+            Frame();
+            ASSERT_EQ(background->Color, setup.DefaultColor) << "the stopped tween stepped again, frame " << frame;
+        }
+    }
 }
 
 TEST_F(GridCell, ATranslucentRestingColourShowsOpaqueAfterItsTweenAndTranslucentAfterAReset)
@@ -250,4 +257,18 @@ TEST_F(CellAnimation, FoundAndClosingWordColoursAnimateTheOthersDoNot)
         (cell->*c.set)();
         EXPECT_EQ(animator->Enabled(), c.animates) << c.name;
     }
+}
+
+TEST_F(CellAnimation, LaterColourStatesDoNotCancelTheSwitchOff)
+{
+    cell->SetColorAsFound();
+    Frames(30);
+    cell->SetColorAsHighligted(); // a ray passes over the found cell
+    Frames(30);
+    cell->ResetColorToOriginal();
+    cell->SetColorAsTip();
+    Frames(119);
+    EXPECT_TRUE(animator->Enabled());
+    Frame();
+    EXPECT_FALSE(animator->Enabled());
 }
