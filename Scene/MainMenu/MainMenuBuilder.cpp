@@ -9,6 +9,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Scene/MainMenu/Flags.h"
 #include "Scene/Theme.h"
+#include "Scripts/MainScreen/LanuageSelectionController.h"
 
 #include <string>
 
@@ -93,6 +94,10 @@ Button& BuildLanguageButton(SceneObject& grid, Languages language, const Languag
     auto& button = card.AddComponent<Button>();
     button.TargetGraphic = &background;
     if (onChosen) button.OnClick.AddSceneListener([onChosen, language] { onChosen(language); });
+    // Opens the category chooser of the language, with the flag's picture.
+    auto& selection = card.AddComponent<LanuageSelectionController>();
+    selection.button = &button;
+    selection.language = language;
     return button;
 }
 
