@@ -5,13 +5,18 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/LineRenderer.h"
 #include "Scene/Common/Widgets.h"
+#include "Scene/Game/BoardViewBuilder.h"
+#include "Scene/Game/WordListBuilder.h"
 #include "Scene/Theme.h"
+#include "Scripts/Game/Selection/WordSelectionController.h"
 #include "Scripts/GameController.h"
 #include "Scripts/Popups/PopupButtons.h"
 #include "Scripts/TimerController.h"
 #include "Scripts/TipController.h"
 #include "Scripts/WordInfo/WordFooterController.h"
+#include "Scripts/WordInfo/WordInfoController.h"
 
 namespace Tandorel {
 
@@ -125,6 +130,26 @@ SceneObject& BuildReturnToMenu(SceneObject& popups, GameController& controller)
     return *popup;
 }
 
+// The selection line over the grid: the accent while the selection runs straight, green after a
+// found word, red off the line or when rejected.
+WordSelectionController& BuildSelection(SceneObject& root, GameController& controller, Label& activeWord)
+{
+    auto& object = root.CreateChild("Selection");
+    AddRect(object).Stretch();
+    auto& line = object.AddComponent<LineRenderer>();
+    line.Enabled = false;
+    line.Width = 64;
+    auto& selection = object.AddComponent<WordSelectionController>();
+    selection.lineRenderer = &line;
+    selection.gameController = &controller;
+    selection.activeWord = &activeWord;
+    selection.activeColor = Theme::Accent.WithAlpha(0.38f);
+    selection.validColor = Theme::EasyAccent.WithAlpha(0.5f);
+    selection.invalidColor = Theme::HardAccent.WithAlpha(0.42f);
+    controller.wordSelectionController = &selection;
+    return selection;
+}
+
 } // namespace
 
 GameScreen BuildGameScreen(SceneObject& screenParent, SceneObject& popupParent, GameController& controller)
@@ -152,8 +177,25 @@ GameScreen BuildGameScreen(SceneObject& screenParent, SceneObject& popupParent, 
     AddRect(board).Band(true, BoardTop, BoardHeight, SideInset);
     screen.boardArea = &board;
 
+    // Drawn over the grid.
+    auto& selection = BuildSelection(root, controller, *screen.activeWord);
+    struct Slot {
+        Difficulties difficulty;
+        BoardController** link;
+    };
+    for (Slot slot : {Slot {Difficulties::Easy, &controller.easyBoardController},
+                      Slot {Difficulties::Medium, &controller.mediumBoardController},
+                      Slot {Difficulties::Hard, &controller.hardBoardController}}) {
+        BoardView view = BuildBoardView(board, slot.difficulty, &selection, {1080 - 2 * SideInset, BoardHeight});
+        view.root->SetActive(false);
+        *slot.link = view.controller;
+    }
+
+    auto& wordInfo = popupParent.CreateChild("WordInfoPopup");
+    wordInfo.SetActive(false);
     auto& list = root.CreateChild("WordListArea");
     AddRect(list).Band(true, WordListTop, WordListHeight, SideInset);
+    BuildWordList(list, controller, &wordInfo.AddComponent<WordInfoController>());
     screen.wordListArea = &list;
 
     auto& banner = root.CreateChild("Banner");
