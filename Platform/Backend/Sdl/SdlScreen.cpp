@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <map>
+#include <utility>
+#include <variant>
 
 namespace Platform::Sdl {
 
@@ -59,19 +61,19 @@ public:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                out.push_back(Input::PointerInput{e.type == SDL_MOUSEBUTTONDOWN ? Input::PointerAction::Down : Input::PointerAction::Up,
+                out.emplace_back(std::in_place_type<Input::PointerInput>, Input::PointerInput{e.type == SDL_MOUSEBUTTONDOWN ? Input::PointerAction::Down : Input::PointerAction::Up,
                                                   Input::MousePointer, fromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                out.push_back(Input::PointerInput{Input::PointerAction::Move, Input::MousePointer,
+                out.emplace_back(std::in_place_type<Input::PointerInput>, Input::PointerInput{Input::PointerAction::Move, Input::MousePointer,
                                                   fromPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
                 break;
             case SDL_MOUSEWHEEL: {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
                 float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                out.push_back(Input::WheelInput{fromPoints(static_cast<float>(mx), static_cast<float>(my)),
+                out.emplace_back(std::in_place_type<Input::WheelInput>, Input::WheelInput{fromPoints(static_cast<float>(mx), static_cast<float>(my)),
                                                 {e.wheel.preciseX * sign, e.wheel.preciseY * sign}});
                 break;
             }
@@ -81,11 +83,11 @@ public:
                 Input::PointerAction action = e.type == SDL_FINGERDOWN ? Input::PointerAction::Down
                                               : e.type == SDL_FINGERUP ? Input::PointerAction::Up
                                                                        : Input::PointerAction::Move;
-                out.push_back(Input::PointerInput{action, FingerPointer(e.tfinger.fingerId, action), fromTouch(e.tfinger.x, e.tfinger.y)});
+                out.emplace_back(std::in_place_type<Input::PointerInput>, Input::PointerInput{action, FingerPointer(e.tfinger.fingerId, action), fromTouch(e.tfinger.x, e.tfinger.y)});
                 break;
             }
-            case SDL_TEXTINPUT: out.push_back(Input::TypedText{e.text.text}); break;
-            case SDL_TEXTEDITING: out.push_back(Input::CompositionText{e.edit.text, e.edit.start}); break;
+            case SDL_TEXTINPUT: out.emplace_back(std::in_place_type<Input::TypedText>, Input::TypedText{e.text.text}); break;
+            case SDL_TEXTEDITING: out.emplace_back(std::in_place_type<Input::CompositionText>, Input::CompositionText{e.edit.text, e.edit.start}); break;
             case SDL_KEYDOWN: Key(e.key, out); break;
             default: break;
             }
@@ -165,7 +167,7 @@ private:
     {
         bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
         bool command = (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
-        auto push = [&](Input::Key k) { out.push_back(Input::KeyInput{k, shift}); };
+        auto push = [&](Input::Key k) { out.emplace_back(std::in_place_type<Input::KeyInput>, Input::KeyInput{k, shift}); };
         switch (key.keysym.sym) {
         case SDLK_BACKSPACE: push(Input::Key::Backspace); break;
         case SDLK_DELETE: push(Input::Key::Delete); break;
@@ -184,7 +186,7 @@ private:
             if (command) {
                 // A paste arrives as typed text.
                 if (char* clip = SDL_GetClipboardText()) {
-                    if (*clip) out.push_back(Input::TypedText{clip});
+                    if (*clip) out.emplace_back(std::in_place_type<Input::TypedText>, Input::TypedText{clip});
                     SDL_free(clip);
                 }
             }
