@@ -121,7 +121,7 @@ TEST_F(GridCell, AnImmediateStateDuringATweenIsNotOverwrittenLater)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         cell->SetColorAsDefault();
-        (cell->*c.start)();
+        std::invoke(c.start, *cell);
         Frames(c.framesBefore);
         cell->ResetColorToOriginal();
         EXPECT_EQ(background->Color, setup.DefaultColor);
@@ -254,7 +254,7 @@ TEST_F(CellAnimation, FoundAndClosingWordColoursAnimateTheOthersDoNot)
     for (const auto& c : cases) {
         RunFor(3.1); // every earlier switch-off has run
         ASSERT_FALSE(animator->Enabled());
-        (cell->*c.set)();
+        std::invoke(c.set, *cell);
         EXPECT_EQ(animator->Enabled(), c.animates) << c.name;
     }
 }
