@@ -1,6 +1,7 @@
 #include "Platform/Backend/Sdl/PngFile.h"
 #include "Platform/Backend/Sdl/SdlFonts.h"
 #include "Platform/Backend/Sdl/SdlScreen.h"
+#include "Platform/Log/Log.h"
 #include "Platform/UI/Painter.h"
 #include "Platform/UI/Screen.h"
 
@@ -196,6 +197,18 @@ TEST_F(OffscreenWindow, ASlicedPictureKeepsItsBorderAndStretchesItsMiddle)
     EXPECT_EQ(At(100, 70), Blue) << "middle, stretched";
     EXPECT_EQ(At(176, 116), Red) << "far corner";
     EXPECT_EQ(At(10, 10), White);
+}
+
+TEST_F(OffscreenWindow, AMissingPictureIsReportedOnceAndDrawsNothing)
+{
+    Log::Capture log;
+    UI::Sprite missing("Flags/Atlantis.svg", {900, 600});
+    painter->Clear(Color::White);
+    for (int i = 0; i < 3; ++i) painter->DrawSprite(missing, {10, 10, 90, 60}, Color::White, 0);
+    Read();
+    EXPECT_EQ(At(50, 40), White);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("Flags/Atlantis.svg"), std::string::npos) << log.Errors()[0];
 }
 
 TEST(SdlPng, ReportsAFileItCannotRead)
