@@ -28,6 +28,15 @@ constexpr int ClosingWordWaitMilliseconds = 70;
 
 int Sign(int value) { return (value > 0) - (value < 0); }
 
+bool IsSwitchedOnUpTo(const Platform::SceneObject& object, const Platform::SceneObject& top)
+{
+    for (const Platform::SceneObject* o = &object; o; o = o->Parent()) {
+        if (!o->ActiveSelf()) return false;
+        if (o == &top) return true;
+    }
+    return true;
+}
+
 const char* DifficultyName(Difficulties difficulty)
 {
     switch (difficulty) {
@@ -45,7 +54,14 @@ void BoardController::Initialize(const std::vector<std::vector<std::string>>& bo
     const int rows = BoardHelper::GetRowsCount(difficulty);
     const int columns = BoardHelper::GetColumnsCount(difficulty);
     if (!cells) cells.emplace(rows, columns, nullptr);
-    if (!cellsControllers) cellsControllers = Object().GetComponentsInChildren<CellController>(false);
+    if (!cellsControllers) {
+        // The active cell views, in scene order. Active means switched on themselves and every
+        // parent up to this view, so a view bound while an outer screen is still hidden finds
+        // its cells all the same.
+        cellsControllers.emplace();
+        for (CellController* cell : Object().GetComponentsInChildren<CellController>(true))
+            if (IsSwitchedOnUpTo(cell->Object(), Object())) cellsControllers->push_back(cell);
+    }
     if (backgroundContainer) backgroundContainer->Sprite = background;
 
     const auto& views = *cellsControllers;

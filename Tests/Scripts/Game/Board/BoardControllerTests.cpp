@@ -396,3 +396,24 @@ TEST_F(RayHighlight, TapsByCoordinatesOpenAndCloseASelection)
     EXPECT_EQ(line.Text, "b2c2d2e2") << "the closing tap entered (2, 4) first";
     EXPECT_TRUE(Highlighted().empty()) << "and then ended the selection";
 }
+
+TEST_F(LetterGrid, OnlyCellViewsSwitchedOnAtTheFirstBindingServeTheGrid)
+{
+    Build(Difficulties::Easy);
+    view.cells[1]->Object().SetActive(false);
+    // The screen around the view is still hidden: that does not count against the cells.
+    auto& screenObject = scene->Root().CreateChild("HiddenScreen");
+    view.root->SetParent(screenObject);
+    screenObject.SetActive(false);
+    Platform::Log::Capture log;
+    Deal();
+    EXPECT_EQ(log.Count("cannot show the letter at row 7, column 7"), 1u);
+    EXPECT_EQ(Board().CellAt(0, 0), view.cells[0]);
+    EXPECT_EQ(Board().CellAt(0, 1), view.cells[2]) << "the switched-off view is skipped";
+    EXPECT_EQ(Board().CellAt(7, 6), view.cells[63]);
+    EXPECT_EQ(Board().CellAt(7, 7), nullptr) << "63 views for 64 letters";
+
+    view.cells[1]->Object().SetActive(true);
+    Deal();
+    EXPECT_EQ(Board().CellAt(0, 1), view.cells[2]) << "collected once, at the first binding";
+}
