@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace Tandorel {
 
@@ -66,6 +67,9 @@ void BoardController::Initialize(const std::vector<std::vector<std::string>>& bo
 
     const auto& views = *cellsControllers;
     size_t offset = 0;
+    size_t letters = 0;
+    size_t leftOut = 0;
+    std::pair<int, int> firstLeftOut;
     for (size_t i = 0; i < board.size(); ++i) {
         const auto& row = board[i];
         for (size_t j = 0; j < row.size(); ++j) {
@@ -74,10 +78,7 @@ void BoardController::Initialize(const std::vector<std::vector<std::string>>& bo
             if (offset + j >= views.size() || !cells->Contains(r, c)) {
                 // The game checks a board against its grid before it is shown; a view with too
                 // few cells is a fault of the scene. The letters that have no cell stay unbound.
-                Platform::Log::Error(std::string("Board view ") + DifficultyName(difficulty) + " cannot show the letter at row "
-                                     + std::to_string(i) + ", column " + std::to_string(j) + ": it has "
-                                     + std::to_string(views.size()) + " cell views on a grid of " + std::to_string(rows)
-                                     + " by " + std::to_string(columns));
+                if (leftOut++ == 0) firstLeftOut = {r, c};
                 continue;
             }
             CellController* cell = views[offset + j];
@@ -116,7 +117,14 @@ void BoardController::Initialize(const std::vector<std::vector<std::string>>& bo
             });
         }
         offset += row.size();
+        letters += row.size();
     }
+    if (leftOut > 0)
+        Platform::Log::Error(std::string("Board view ") + DifficultyName(difficulty) + " shows " + std::to_string(letters - leftOut)
+                             + " of " + std::to_string(letters) + " letters: it has " + std::to_string(views.size())
+                             + " cell views on a grid of " + std::to_string(rows) + " by " + std::to_string(columns)
+                             + "; the first letter left out is at row " + std::to_string(firstLeftOut.first) + ", column "
+                             + std::to_string(firstLeftOut.second));
 }
 
 Platform::Task BoardController::StartSelection(CellController& cellController,

@@ -106,6 +106,7 @@ TEST_F(LetterGrid, ABoardLargerThanItsViewLeavesTheExtraLettersUnboundAndSaysWhe
     board[7].push_back("x");
     Board().Initialize(board, game);
     ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("shows 64 of 65 letters"), std::string::npos) << log.Errors()[0];
     EXPECT_NE(log.Errors()[0].find("row 7, column 8"), std::string::npos) << log.Errors()[0];
     EXPECT_EQ(At(7, 7).Letter(), "h7");
 }
@@ -407,7 +408,9 @@ TEST_F(LetterGrid, OnlyCellViewsSwitchedOnAtTheFirstBindingServeTheGrid)
     screenObject.SetActive(false);
     Platform::Log::Capture log;
     Deal();
-    EXPECT_EQ(log.Count("cannot show the letter at row 7, column 7"), 1u);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0], "Board view Easy shows 63 of 64 letters: it has 63 cell views on a grid of 8 by 8; "
+                               "the first letter left out is at row 7, column 7");
     EXPECT_EQ(Board().CellAt(0, 0), view.cells[0]);
     EXPECT_EQ(Board().CellAt(0, 1), view.cells[2]) << "the switched-off view is skipped";
     EXPECT_EQ(Board().CellAt(7, 6), view.cells[63]);
