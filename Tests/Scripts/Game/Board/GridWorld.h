@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -41,7 +43,12 @@ inline std::vector<std::vector<std::string>> PlaceLetters(int rows, int columns)
 {
     std::vector<std::vector<std::string>> board(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) board[static_cast<size_t>(r)].push_back(std::string(1, char('a' + c)) + std::to_string(r));
+        for (int c = 0; c < columns; ++c) {
+            // Appended in place: g++ 12 at -O2 misreads a concatenation here (-Wrestrict).
+            std::string letter = std::to_string(r);
+            letter.insert(letter.begin(), char('a' + c));
+            board[static_cast<size_t>(r)].push_back(std::move(letter));
+        }
     return board;
 }
 
