@@ -1,17 +1,15 @@
 #include "Scene/GameScene.h"
 
-#include "Platform/Json/EnumNames.h"
-#include "Platform/Log/Log.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scene/Game/GameScreenBuilder.h"
 #include "Scene/MainMenu/MainMenuBuilder.h"
+#include "Scene/Menus/NewGameBuilder.h"
 #include "Scene/Theme.h"
 #include "Scripts/GameController.h"
 
-#include <string>
 
 namespace Tandorel {
 
@@ -27,16 +25,14 @@ void BuildGameScene(Platform::Scene& scene)
     // Drawn first: the game screen lies under the main menu, which covers it while shown.
     GameScreen game = BuildGameScreen(world, world.CreateChild("Popups"), controller);
 
-    // A flag opens the category chooser of its language once that exists; until then the
-    // choice is only written to the log.
-    MainMenu menu = BuildMainMenu(world, [](Languages language) {
-        Platform::Log::Info("Language chosen: " + Platform::Json::EnumName(language));
-    });
+    // A flag opens the category chooser of its language (its LanuageSelectionController).
+    MainMenu menu = BuildMainMenu(world, nullptr);
     auto& backdrop = menu.root->AddComponent<Platform::UI::Image>();
     backdrop.Color = Theme::Paper;
     controller.mainMenu = menu.root;
 
-    // Popups are drawn over everything.
+    // Popups are drawn over everything: the new-game chain, then the game's own popups.
+    BuildNewGameMenus(world.CreateChild("NewGamePopups"), controller, menu.root);
     game.onboarding->Parent()->SetSiblingIndex(static_cast<int>(world.ChildCount()) - 1);
     world.SetActive(true);
 }

@@ -24,16 +24,20 @@ constexpr float HiddenBelow = 0.2f;
 constexpr float SlideBackPerSecond = 6;
 constexpr float NoDirectionBelow = 1e-5f;
 
-// The centre of the cell's rectangle on the screen, in world units.
+// The centre of the cell's rectangle on the screen. The line's points are canvas units, as the
+// line renderer draws them; its lengths and speeds are judged in world units.
 Platform::Vec3 WorldPointOf(const CellController& cell)
 {
     Platform::Vec2 centre;
     if (auto* rect = cell.Object().GetComponent<Platform::UI::RectTransform>()) centre = rect->WorldRect().Center();
-    return {centre.x / WordSelectionController::ReferenceUnitsPerWorldUnit,
-            centre.y / WordSelectionController::ReferenceUnitsPerWorldUnit, LineDepth};
+    return {centre.x, centre.y, LineDepth};
 }
 
-float Length(Platform::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+// The length of a span of canvas units, in world units.
+float Length(Platform::Vec3 v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z) / WordSelectionController::ReferenceUnitsPerWorldUnit;
+}
 
 } // namespace
 
@@ -168,10 +172,13 @@ void WordSelectionController::OnFrame(float frameSeconds)
         lineRenderer->Enabled = false;
         return;
     }
+    // The unit direction in world units, stepped back in canvas units.
     const Platform::Vec3 along = end - start;
-    const Platform::Vec3 direction =
-        length <= NoDirectionBelow ? Platform::Vec3 {} : Platform::Vec3 {along.x / length, along.y / length, along.z / length};
-    lineRenderer->SetPosition(1, end - direction * (frameSeconds * SlideBackPerSecond));
+    const float canvasLength = length * ReferenceUnitsPerWorldUnit;
+    const Platform::Vec3 direction = length <= NoDirectionBelow
+        ? Platform::Vec3 {}
+        : Platform::Vec3 {along.x / canvasLength, along.y / canvasLength, along.z / canvasLength};
+    lineRenderer->SetPosition(1, end - direction * (frameSeconds * SlideBackPerSecond * ReferenceUnitsPerWorldUnit));
 }
 
 void WordSelectionController::RemapLinks(const Platform::CloneMap& map)

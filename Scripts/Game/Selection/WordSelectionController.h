@@ -18,7 +18,8 @@ class GameController;
 // draws it as a line with the letters above the grid, and hands it to the game on release.
 class WordSelectionController : public Platform::ComponentOf<WordSelectionController> {
 public:
-    // Line positions are world units: one world unit is this many reference units.
+    // The line's points are canvas units (as the line renderer draws them); its lengths and
+    // speeds are judged in world units, one world unit being this many canvas units.
     static constexpr float ReferenceUnitsPerWorldUnit = 100.0f;
 
     // Set in the scene.

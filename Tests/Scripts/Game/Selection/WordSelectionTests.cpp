@@ -130,15 +130,16 @@ protected:
 
     bool Found(const std::string& w) { return controller->UserData()->LastGame->FoundWords.contains(w); }
     size_t FoundCount() { return controller->UserData()->LastGame->FoundWords.size(); }
+    // In world units; the line's points are canvas units.
     float LineLength()
     {
         Vec3 d = line->GetPosition(1) - line->GetPosition(0);
-        return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) / WordSelectionController::ReferenceUnitsPerWorldUnit;
     }
     Vec3 WorldPoint(int row, int column)
     {
         auto centre = At(row, column).Object().GetComponent<Platform::UI::RectTransform>()->WorldRect().Center();
-        return {centre.x / 100, centre.y / 100, -90};
+        return {centre.x, centre.y, -90};
     }
     void WaitOutHoldOff() { RunFor(0.35); }
 
@@ -187,7 +188,7 @@ TEST_F(Gesture, ARejectedTapSelectionSlidesBackAtSixUnitsASecondThenHidesAndClea
     ASSERT_TRUE(line->Enabled) << "a rejected line shows up as it slides back";
 
     // The submit frame already slid it by one step of 1/60 s.
-    const float full = WorldPoint(0, 2).x - WorldPoint(0, 0).x;
+    const float full = (WorldPoint(0, 2).x - WorldPoint(0, 0).x) / WordSelectionController::ReferenceUnitsPerWorldUnit;
     float previous = LineLength();
     EXPECT_NEAR(previous, full - 0.1f, 1e-4f);
     int frames = 1;
