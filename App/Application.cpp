@@ -8,6 +8,7 @@
 #include "Platform/Log/FatalError.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Storage/PreferenceStore.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Text/TextShaper.h"
@@ -18,6 +19,7 @@
 #include "Scene/GameScene.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +62,19 @@ std::unique_ptr<Platform::UI::Screen> OpenScreen(const Options& options, const s
     window.contentFolder = content;
     if (window.offscreen && !options.headless) Platform::Log::Info("No display: the game draws offscreen");
     return Platform::Sdl::OpenWindow(window, fonts, error);
+}
+
+// "Input: down at 668,1191 on Root/MainMenu/.../Japanese" (canvas units), for --input runs.
+std::string DescribeInput(const Platform::Input::PointerInput& input, const Platform::SceneObject* hit)
+{
+    const char* action = input.action == Platform::Input::PointerAction::Down ? "down"
+                         : input.action == Platform::Input::PointerAction::Up ? "up"
+                         : input.action == Platform::Input::PointerAction::Move ? "move"
+                                                                                : "cancel";
+    std::string text = std::string("Input: ") + action + " at " + std::to_string(std::lround(input.position.x)) + "," +
+                       std::to_string(std::lround(input.position.y));
+    if (input.pointerId != Platform::Input::MousePointer) text += " (finger " + std::to_string(input.pointerId) + ")";
+    return text + " on " + (hit ? hit->Path() : std::string("nothing"));
 }
 
 bool WriteSceneDump(const Platform::Scene& scene, const std::string& file, std::string& error)
@@ -111,6 +126,10 @@ int Run(const Options& options)
     try {
         Platform::Scene scene(clock);
         Platform::UI::Canvas canvas(scene, *screen);
+        if (!inputs.empty())
+            canvas.Router().OnPointerInput = [](const Platform::Input::PointerInput& input, Platform::SceneObject* hit) {
+                Platform::Log::Info(DescribeInput(input, hit));
+            };
         BuildGameScene(scene);
 
         const auto limit = options.runFor ? Platform::TimeSpan::FromSecondsF(*options.runFor) : Platform::TimeSpan();

@@ -223,6 +223,7 @@ void PointerRouter::OnPointer(const PointerInput& input)
     Vec2 previous = state.position;
     state.position = world;
     SceneObject* hit = Raycast(world);
+    if (OnPointerInput) OnPointerInput(input, hit);
     PointerEventData data = MakeData(state, input.pointerId, hit);
     data.delta = world - previous;
 

@@ -60,6 +60,10 @@ public:
     // The topmost object hit at a world point (see Graphic::RaycastTarget), or nullptr.
     SceneObject* Raycast(Vec2 world) const;
 
+    // Told of every pointer input as it is delivered, with the object hit under it (null for
+    // none); the app logs what an --input file's events reach.
+    std::function<void(const PointerInput& input, SceneObject* hit)> OnPointerInput;
+
     // Keyboard focus: the component gets keys and typed text until the focus moves. A press
     // on anything outside the focused component's object takes the focus away.
     void SetFocus(Component* component);

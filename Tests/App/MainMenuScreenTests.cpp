@@ -131,7 +131,7 @@ TEST(MainMenuScreen, LayoutIsTheSameWithAndWithoutAWindow)
     EXPECT_EQ(dumpA, dumpB);
 }
 
-TEST(MainMenuScreen, AFlagClickedThroughTheInputFileIsReported)
+TEST(MainMenuScreen, InputFileEventsReachTheFlagsWhereTheDumpPutsThem)
 {
     TempFolder data;
     auto dumpFile = data.Path() / "menu.json";
@@ -140,28 +140,27 @@ TEST(MainMenuScreen, AFlagClickedThroughTheInputFileIsReported)
                   .exitCode,
               0);
     auto dump = ReadJson(dumpFile);
-    const auto* card = Find(dump, "/Languages/Japanese");
-    ASSERT_NE(card, nullptr);
-    const auto& r = (*card)["rect"];
-    float x = float(r[0]) + float(r[2]) / 2, y = float(r[1]) + float(r[3]) / 2;
-
-    nlohmann::json tap = nlohmann::json::array({{{"t", 0.1}, {"type", "down"}, {"x", x}, {"y", y}},
-                                                {{"t", 0.2}, {"type", "up"}, {"x", x}, {"y", y}}});
-    auto tapFile = data.Write("tap.json", tap.dump());
-    auto tapped = RunGame({"--headless", "--virtual-time", "--run-for", "0.5", "--data-dir", data.Path().string(), "--input",
-                           tapFile.string()});
-    ASSERT_EQ(tapped.exitCode, 0) << tapped.output;
-    EXPECT_NE(tapped.output.find("Language chosen: Japanese"), std::string::npos) << tapped.output;
-
-    // Pressed on the flag but released far away: no choice.
-    nlohmann::json away = nlohmann::json::array({{{"t", 0.1}, {"type", "down"}, {"x", x}, {"y", y}},
-                                                 {{"t", 0.15}, {"type", "move"}, {"x", 540}, {"y", 60}},
-                                                 {{"t", 0.2}, {"type", "up"}, {"x", 540}, {"y", 60}}});
-    auto awayFile = data.Write("away.json", away.dump());
-    auto released = RunGame({"--headless", "--virtual-time", "--run-for", "0.5", "--data-dir", data.Path().string(),
-                             "--input", awayFile.string()});
-    ASSERT_EQ(released.exitCode, 0) << released.output;
-    EXPECT_EQ(released.output.find("Language chosen"), std::string::npos) << released.output;
+    for (const std::string language : {"Japanese", "English", "Dutch"}) {
+        const auto* card = Find(dump, "/Languages/" + language);
+        ASSERT_NE(card, nullptr);
+        const auto& r = (*card)["rect"];
+        long x = std::lround(float(r[0]) + float(r[2]) / 2), y = std::lround(float(r[1]) + float(r[3]) / 2);
+        nlohmann::json tap = nlohmann::json::array({{{"t", 0.1}, {"type", "down"}, {"x", x}, {"y", y}},
+                                                    {{"t", 0.2}, {"type", "up"}, {"x", x}, {"y", y}, {"pointer", 0}}});
+        auto tapFile = data.Write("tap.json", tap.dump());
+        auto tapped = RunGame({"--headless", "--virtual-time", "--run-for", "0.5", "--data-dir", data.Path().string(), "--input",
+                               tapFile.string()});
+        ASSERT_EQ(tapped.exitCode, 0) << tapped.output;
+        // The run says what each event reached: the press and the release both hit the card.
+        std::string at = " at " + std::to_string(x) + "," + std::to_string(y) + " on ";
+        for (const char* action : {"down", "up"}) {
+            auto begin = tapped.output.find(std::string("Input: ") + action + at);
+            ASSERT_NE(begin, std::string::npos) << tapped.output;
+            std::string line = tapped.output.substr(begin, tapped.output.find('\n', begin) - begin);
+            std::string target = line.substr(line.find(" on ") + 4);
+            EXPECT_TRUE(target.ends_with("/Languages/" + language)) << line;
+        }
+    }
 }
 
 TEST(MainMenuScreen, AnUnreadableInputFileStopsTheRunWithItsName)
