@@ -1,0 +1,164 @@
+#include "Tests/EndToEnd/PlayWorld.h"
+
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/RectTransform.h"
+#include "Scene/GameScene.h"
+#include "Scripts/Game/Board/BoardController.h"
+#include "Scripts/Game/Board/BoardData.h"
+#include "Scripts/Game/Cell/CellController.h"
+#include "Scripts/GameController.h"
+#include "Scripts/UniqueWords/UniqueWordCounterManager.h"
+
+#include <stdexcept>
+
+namespace EndToEnd {
+
+using Platform::Input::PointerAction;
+
+PlayWorld::PlayWorld() : resources(std::string(TANDOREL_SOURCE_DIR) + "/Content")
+{
+    std::string error;
+    store = Platform::PreferenceStore::Open(":memory:", error);
+    if (!store) throw std::runtime_error(error);
+    storeScope = std::make_unique<Platform::PreferenceStore::Scope>(*store);
+    Start();
+}
+
+PlayWorld::~PlayWorld()
+{
+    canvas.reset();
+    scene.reset();
+    Tandorel::UniqueWordCounterManager::Instance().ResetForTests();
+}
+
+void PlayWorld::Start()
+{
+    // A new run loads the words found per language from the store again.
+    Tandorel::UniqueWordCounterManager::Instance().ResetForTests();
+    scene = std::make_unique<Platform::Scene>(clock);
+    canvas = std::make_unique<Platform::UI::Canvas>(*scene, screen);
+    Tandorel::BuildGameScene(*scene);
+    Frame();
+}
+
+void PlayWorld::Restart()
+{
+    canvas.reset();
+    scene.reset();
+    Start();
+}
+
+void PlayWorld::Frame()
+{
+    clock.Advance(Platform::TimeSpan(Platform::TimeSpan::TicksPerSecond / 60));
+    scene->Step(1.0f / 60.0f);
+}
+
+void PlayWorld::RunFor(double seconds)
+{
+    auto end = clock.SteadyTicks() + Platform::TimeSpan::FromSecondsF(seconds).Ticks();
+    while (clock.SteadyTicks() < end) Frame();
+}
+
+Platform::SceneObject* PlayWorld::Find(const std::string& pathSuffix) const
+{
+    for (auto* rect : scene->Root().GetComponentsInChildren<Platform::UI::RectTransform>(true)) {
+        std::string path = rect->Object().Path();
+        if (path.size() >= pathSuffix.size() && path.compare(path.size() - pathSuffix.size(), pathSuffix.size(), pathSuffix) == 0
+            && (path.size() == pathSuffix.size() || path[path.size() - pathSuffix.size() - 1] == '/'))
+            return &rect->Object();
+    }
+    return nullptr;
+}
+
+Tandorel::GameController& PlayWorld::Controller() const
+{
+    auto found = scene->Root().GetComponentsInChildren<Tandorel::GameController>(true);
+    if (found.empty()) throw std::logic_error("no game controller in the scene");
+    return *found.front();
+}
+
+Tandorel::BoardController& PlayWorld::Board() const
+{
+    auto* board = Controller().CurrentBoard();
+    if (!board) throw std::logic_error("no board is shown");
+    return *board;
+}
+
+Tandorel::CellController& PlayWorld::Cell(int row, int column) const
+{
+    auto* cell = Board().CellAt(row, column);
+    if (!cell) throw std::logic_error("no cell at " + std::to_string(row) + "," + std::to_string(column));
+    return *cell;
+}
+
+Platform::Vec2 PlayWorld::CanvasCentreOf(const Platform::SceneObject& object) const
+{
+    auto* rect = object.GetComponent<Platform::UI::RectTransform>();
+    if (!rect) throw std::logic_error(object.Path() + " has no rectangle");
+    auto centre = rect->WorldRect().Center();
+    return {centre.x, Platform::UI::ReferenceResolution.y - centre.y};
+}
+
+void PlayWorld::Pointer(PointerAction action, Platform::Vec2 at)
+{
+    canvas->Router().Enqueue(Platform::Input::PointerInput {action, Platform::Input::MousePointer, at});
+}
+
+void PlayWorld::TapObject(const std::string& pathSuffix)
+{
+    auto* object = Find(pathSuffix);
+    if (!object) throw std::logic_error("nothing at " + pathSuffix);
+    auto at = CanvasCentreOf(*object);
+    Pointer(PointerAction::Move, at);
+    Pointer(PointerAction::Down, at);
+    Frame();
+    Pointer(PointerAction::Up, at);
+    Frame();
+}
+
+void PlayWorld::TapCell(int row, int column)
+{
+    auto at = CanvasCentreOf(Cell(row, column).Object());
+    Pointer(PointerAction::Move, at);
+    Pointer(PointerAction::Down, at);
+    Frame();
+    Pointer(PointerAction::Up, at);
+    Frame();
+}
+
+void PlayWorld::DragCells(const std::vector<std::pair<int, int>>& cells)
+{
+    auto first = CanvasCentreOf(Cell(cells.front().first, cells.front().second).Object());
+    Pointer(PointerAction::Move, first);
+    Pointer(PointerAction::Down, first);
+    Frame();
+    Pointer(PointerAction::Move, {first.x + 15, first.y + 15}); // past the drag threshold
+    Frame();
+    for (size_t i = 1; i < cells.size(); ++i) {
+        Pointer(PointerAction::Move, CanvasCentreOf(Cell(cells[i].first, cells[i].second).Object()));
+        Frame();
+    }
+    Pointer(PointerAction::Up, CanvasCentreOf(Cell(cells.back().first, cells.back().second).Object()));
+    Frame();
+}
+
+void PlayWorld::DragWord(const Tandorel::Placement& p)
+{
+    int rows = p.EndingRowIndex - p.StartingRowIndex, columns = p.EndingColumnIndex - p.StartingColumnIndex;
+    int n = std::max(std::abs(rows), std::abs(columns));
+    int dr = (rows > 0) - (rows < 0), dc = (columns > 0) - (columns < 0);
+    std::vector<std::pair<int, int>> path;
+    for (int i = 0; i <= n; ++i) path.emplace_back(p.StartingRowIndex + i * dr, p.StartingColumnIndex + i * dc);
+    DragCells(path);
+}
+
+void PlayWorld::StartFromMenu(const std::string& language, const std::string& category, const std::string& difficulty)
+{
+    TapObject("NewGamePage/Languages/" + language);
+    TapObject("CategoryChooser/Card/Categories/" + category);
+    TapObject("DifficultyDialog/Card/Difficulties/" + difficulty);
+    if (auto* onboarding = Find("Onboarding"); onboarding && onboarding->ActiveInHierarchy()) TapObject("Onboarding/Card/PlayButton");
+}
+
+} // namespace EndToEnd

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Tests/Platform/Text/FixedShaper.h"
+
+#include "Platform/Backend/Headless/HeadlessScreen.h"
+#include "Platform/Input/InputEvent.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Storage/PreferenceStore.h"
+#include "Platform/Storage/Resources.h"
+#include "Platform/Text/TextShaper.h"
+#include "Platform/Time/Clock.h"
+#include "Platform/UI/Canvas.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tandorel {
+class BoardController;
+class CellController;
+class GameController;
+struct Placement;
+} // namespace Tandorel
+
+namespace EndToEnd {
+
+// The whole game, as the binary builds it, on a headless screen with the shipped content, a
+// manual clock at 60 frames a second and an in-memory store that outlives a restart. The
+// player's pointer goes through the real routing, at the centres of the objects it touches.
+class PlayWorld {
+public:
+    PlayWorld();
+    ~PlayWorld();
+
+    // Ends the running game (the scene goes away, nothing is written) and starts it again on
+    // the same store.
+    void Restart();
+
+    void Frame();
+    void RunFor(double seconds);
+    // A press and release at the centre of the object whose path ends with `pathSuffix`.
+    void TapObject(const std::string& pathSuffix);
+    void TapCell(int row, int column);
+    // Press on the first cell, move over each of the others, release on the last.
+    void DragCells(const std::vector<std::pair<int, int>>& cells);
+    // A drag from a placement's first letter to its last, every cell on the way entered.
+    void DragWord(const Tandorel::Placement& placement);
+
+    // The main menu's chain: flag, category, difficulty, and the onboarding's close button.
+    void StartFromMenu(const std::string& language, const std::string& category, const std::string& difficulty);
+
+    Platform::SceneObject* Find(const std::string& pathSuffix) const;
+    Tandorel::GameController& Controller() const;
+    Tandorel::BoardController& Board() const;
+    Tandorel::CellController& Cell(int row, int column) const;
+
+    Platform::ManualClock clock;
+    std::unique_ptr<Platform::PreferenceStore> store;
+
+private:
+    void Start();
+    void Pointer(Platform::Input::PointerAction action, Platform::Vec2 canvasPoint);
+    Platform::Vec2 CanvasCentreOf(const Platform::SceneObject& object) const;
+
+    Platform::SeededRandom random {2026};
+    Platform::Resources resources;
+    TandorelTests::FixedShaper shaper;
+    Platform::Clock::Scope clockScope {clock};
+    Platform::Random::Scope randomScope {random};
+    std::unique_ptr<Platform::PreferenceStore::Scope> storeScope;
+    Platform::Resources::Scope resourcesScope {resources};
+    Platform::Text::TextShaper::Scope shaperScope {shaper};
+    Platform::Headless::HeadlessScreen screen;
+    std::unique_ptr<Platform::Scene> scene;
+    std::unique_ptr<Platform::UI::Canvas> canvas;
+};
+
+} // namespace EndToEnd
