@@ -1,7 +1,12 @@
 #include "Scene/Game/WordListBuilder.h"
 
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/Scene/CloneMap.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/ContentSizeFitter.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/HorizontalLayoutGroup.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/LayoutRebuilder.h"
@@ -81,25 +86,48 @@ void FitHeightToParent::OnFrame(float)
     RectTransform* parent = rect->ParentRect();
     const float room = parent ? parent->Size().y : rect->Size().y;
     const float content = LayoutRebuilder::Sizes(*rect, 1).preferred;
-    const float scale = content > room && content > 0 ? room / content : 1.0f;
+    const float scale = content > room && content > 0 ? std::max(MinimumScale, room / content) : 1.0f;
     rect->LocalScale = {scale, scale, 1};
     // Narrower when scaled, so that lines keep the area's width on the screen.
     rect->SizeDelta.x = parent ? parent->Size().x * (1 / scale - 1) : 0;
+    if (scrollRect) {
+        scrollRect->StopMovement();
+        rect->AnchoredPosition = {rect->AnchoredPosition.x, 0};
+    }
 }
+
+void FitHeightToParent::RemapLinks(const CloneMap& map) { map.Remap(scrollRect); }
 
 WordList BuildWordList(SceneObject& area, GameController& controller, WordInfoController* wordInfo)
 {
     WordList out;
+    // The area is a scroll view for a list longer than it: a drag in it scrolls, a tap on a
+    // word opens the word.
+    auto& hit = area.AddComponent<Image>();
+    hit.Color = Color::Transparent;
+    area.AddComponent<RectMask>();
+    auto& scroll = area.AddComponent<ScrollRect>();
+    scroll.Horizontal = false;
+    scroll.Vertical = true;
+    scroll.Movement = ScrollRect::MovementType::Clamped;
+
     auto& list = area.CreateChild("WordList");
-    auto& rect = Widgets::AddRect(list).Stretch();
+    auto& rect = Widgets::AddRect(list);
+    rect.AnchorMin = {0, 1};
+    rect.AnchorMax = {1, 1};
     rect.Pivot = {0.5f, 1};
+    rect.AnchoredPosition = {0, 0};
+    rect.SizeDelta = {0, 0};
+    list.AddComponent<ContentSizeFitter>().VerticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    scroll.Content = &rect;
+    scroll.Viewport = area.GetComponent<RectTransform>();
     auto& column = list.AddComponent<VerticalLayoutGroup>();
     column.Spacing = LineSpacing;
     column.ControlChildWidth = true;
     column.ChildForceExpandWidth = true;
     column.ControlChildHeight = true;
     column.ChildAlignment = TextAlignment::Top;
-    list.AddComponent<FitHeightToParent>();
+    list.AddComponent<FitHeightToParent>().scrollRect = &scroll;
 
     auto* areaRect = area.GetComponent<RectTransform>();
     const float width = areaRect ? areaRect->Size().x : 1000;

@@ -5,6 +5,10 @@
 #include "Scene/Theme.h"
 
 #include <memory>
+
+namespace Platform::UI {
+class ScrollRect;
+}
 #include <vector>
 
 namespace Tandorel {
@@ -31,9 +35,15 @@ private:
 };
 
 // Scales its object down (around its pivot) when its laid-out content is taller than the
-// parent's rectangle, so a long word list stays inside its area. Measured again whenever the
-// object's children change.
+// parent's rectangle, so a long word list stays inside its area, but never below MinimumScale:
+// a list longer than that scrolls, and goes back to its top whenever it is laid out anew.
+// Measured again whenever the object's children change.
 class FitHeightToParent : public Platform::ComponentOf<FitHeightToParent> {
+public:
+    float MinimumScale = 0.75f;
+    Platform::UI::ScrollRect* scrollRect = nullptr;
+    void RemapLinks(const Platform::CloneMap& map) override;
+
 protected:
     void OnFrame(float frameSeconds) override;
 

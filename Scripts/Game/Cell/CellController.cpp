@@ -29,7 +29,18 @@ Platform::Tweener& TweensOf(const Platform::Component& component)
 void CellController::SetLetter(const std::string& letter)
 {
     character = letter;
-    if (label) label->Text = letter;
+    if (label) label->Text = DisplayedLetter(letter);
+}
+
+std::string CellController::DisplayedLetter(const std::string& letter)
+{
+    // A Hindi letter may begin with the vowel sign short i, which the letter rules move to the
+    // front of the letter after it. Shaped alone, a sign with nothing before it is drawn on a
+    // dotted circle; a no-break space gives it a silent base, so the cell shows the sign in
+    // front of its consonant as the rules place it.
+    static const std::string shortI = "\u093F";
+    if (letter.size() > shortI.size() && letter.compare(0, shortI.size(), shortI) == 0) return "\u00A0" + letter;
+    return letter;
 }
 
 void CellController::SetColorAsDefault()

@@ -36,8 +36,12 @@ public:
 
     Platform::Input::EventTrigger& EventTrigger() const { return *eventTrigger; }
     const std::string& Letter() const { return character; }
-    // Stores the letter and shows it unchanged (a letter of several code units whole).
+    // Stores the letter and shows it (a letter of several code units whole).
     void SetLetter(const std::string& letter);
+    // What the cell's label shows for a letter: the letter itself, except that a letter that
+    // begins with a vowel sign gets a silent base before it, so the sign is not drawn on a
+    // dotted circle.
+    static std::string DisplayedLetter(const std::string& letter);
 
     void SetColorAsDefault();
     void SetColorAsFirstLetter();

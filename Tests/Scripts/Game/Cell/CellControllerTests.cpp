@@ -272,3 +272,18 @@ TEST_F(CellAnimation, LaterColourStatesDoNotCancelTheSwitchOff)
     Frame();
     EXPECT_FALSE(animator->Enabled());
 }
+
+TEST(CellLetters, ALetterBeginningWithTheShortISignGetsASilentBaseOnScreen)
+{
+    struct Case { const char* letter; const char* shown; };
+    const Case cases[] = {
+        {"\u093F\u0932\u094D", "\u00A0\u093F\u0932\u094D"}, // the sign, then its consonant with a virama
+        {"\u093F\u0915", "\u00A0\u093F\u0915"},
+        {"\u0915\u093F", "\u0915\u093F"}, // a sign after its consonant is drawn as it is
+        {"\u0915", "\u0915"},
+        {"a", "a"},
+        {"\u093F", "\u093F"}, // a sign alone is never a letter of a board; left as it is
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Tandorel::CellController::DisplayedLetter(c.letter), c.shown) << c.letter;
+}

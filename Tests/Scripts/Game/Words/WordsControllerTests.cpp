@@ -368,24 +368,35 @@ TEST_F(WordListTest, AWordNotInTheListIsReportedAndChangesNothing)
     EXPECT_EQ(Item("cat").SideWords()[1]->SidesFound, 0);
 }
 
-TEST_F(WordListTest, ALongListIsScaledToStayInsideItsArea)
+TEST_F(WordListTest, ALongListShrinksALittleThenScrollsWithinItsArea)
 {
     Place(Words(8, 9));
     Frame();
     auto& rect = *built.root->GetComponent<Platform::UI::RectTransform>();
     EXPECT_FLOAT_EQ(rect.LocalScale.x, 1) << "three lines fit";
 
-    Place(Words(26, 30)); // one word a line
-    ASSERT_EQ(LineCount(), 26);
+    // Five lines more than fit: shrunk to fit, above the smallest readable scale.
+    Place(Words(7, 30)); // one word a line
+    ASSERT_EQ(LineCount(), 7);
     Frame();
     Platform::UI::LayoutRebuilder::UpdateAll(scene->Root()); // as the canvas does after every frame
-    EXPECT_LT(rect.LocalScale.x, 1);
-    EXPECT_FLOAT_EQ(rect.LocalScale.x, rect.LocalScale.y);
     const auto areaRect = area->GetComponent<Platform::UI::RectTransform>()->WorldRect();
+    auto lastOf = [&](int index) { return built.root->Child(index).GetComponent<Platform::UI::RectTransform>()->WorldRect(); };
+    if (rect.LocalScale.x < 1) {
+        EXPECT_GE(rect.LocalScale.x, 0.75f);
+        EXPECT_GE(lastOf(6).Min().y, areaRect.Min().y - 0.5f) << "a list that fits once shrunk stays inside";
+    }
+
+    // Far too many lines: shrunk no further than the smallest readable scale, the rest scrolls.
+    Place(Words(26, 30));
+    ASSERT_EQ(LineCount(), 26);
+    Frame();
+    Platform::UI::LayoutRebuilder::UpdateAll(scene->Root());
+    EXPECT_FLOAT_EQ(rect.LocalScale.x, 0.75f);
+    EXPECT_FLOAT_EQ(rect.LocalScale.x, rect.LocalScale.y);
     const auto first = built.root->Child(0).GetComponent<Platform::UI::RectTransform>()->WorldRect();
-    const auto last = built.root->Child(25).GetComponent<Platform::UI::RectTransform>()->WorldRect();
-    EXPECT_LE(first.Max().y, areaRect.Max().y + 0.5f);
-    EXPECT_GE(last.Min().y, areaRect.Min().y - 0.5f);
+    EXPECT_NEAR(first.Max().y, areaRect.Max().y, 0.5f) << "a list laid out anew starts at its top";
+    EXPECT_LT(lastOf(25).Min().y, areaRect.Min().y) << "the last lines lie below the area, reached by scrolling";
     EXPECT_NEAR(first.Size().x, areaRect.Size().x, 0.5f) << "the lines keep the area's width on the screen";
 
     Place({"cat"});
