@@ -49,19 +49,46 @@ Button& AddPillButton(SceneObject& object, const std::string& caption, Color fil
     return button;
 }
 
-SceneObject& AddModalPopup(SceneObject& parent, const std::string& name, Vec2 cardSize, SceneObject** popupOut)
+Modal AddModal(SceneObject& parent, const std::string& name, Vec2 cardSize, bool withCloseButton)
 {
+    Modal modal;
     auto& popup = parent.CreateChild(name);
     popup.SetActive(false);
     AddRect(popup).Stretch();
-    auto& dim = popup.AddComponent<Image>();
-    dim.Color = Color {0.12f, 0.14f, 0.19f, 0.45f};
     popup.AddComponent<Input::ModalScope>();
+    modal.popup = &popup;
+
+    auto& backdrop = popup.CreateChild("Backdrop");
+    AddRect(backdrop).Stretch();
+    auto& dim = backdrop.AddComponent<Image>();
+    dim.Color = Color {0.12f, 0.14f, 0.19f, 0.45f};
+    auto& backdropButton = backdrop.AddComponent<Button>();
+    backdropButton.TargetGraphic = &dim;
+    backdropButton.Colors.Highlighted = Color::White;
+    backdropButton.Colors.Pressed = Color::White;
+    modal.backdrop = &backdropButton;
+
     auto& card = popup.CreateChild("Card");
     AddRect(card).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, cardSize);
-    AddCard(card, 36);
-    if (popupOut) *popupOut = &popup;
-    return card;
+    AddCard(card, 40);
+    modal.card = &card;
+    if (!withCloseButton) return modal;
+
+    auto& close = card.CreateChild("CloseButton");
+    AddRect(close).Place({1, 1}, {1, 1}, {-28, -28}, {92, 92});
+    auto& closeBackground = close.AddComponent<Image>();
+    closeBackground.Color = Theme::Paper;
+    closeBackground.CornerRadius = 46;
+    auto& cross = close.CreateChild("Icon");
+    AddRect(cross).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {56, 56});
+    auto& crossImage = cross.AddComponent<Image>();
+    crossImage.Sprite = MakeSprite("Icons/Close.svg", {96, 96});
+    crossImage.Color = Theme::MutedInk;
+    crossImage.RaycastTarget = false;
+    auto& closeButton = close.AddComponent<Button>();
+    closeButton.TargetGraphic = &closeBackground;
+    modal.close = &closeButton;
+    return modal;
 }
 
 } // namespace Tandorel::Widgets

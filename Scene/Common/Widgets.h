@@ -26,10 +26,18 @@ Platform::UI::Image& AddCard(Platform::SceneObject& object, float radius = 28);
 Platform::UI::Button& AddPillButton(Platform::SceneObject& object, const std::string& caption, Platform::Color fill,
                                     Platform::Color ink, float fontSize = 40);
 
-// A modal popup under `parent`: a dimmed backdrop over the whole canvas that traps the pointer,
-// and a centred card of `cardSize` whose object is returned. The popup itself (the backdrop's
-// object) is `*popupOut` and starts hidden.
-Platform::SceneObject& AddModalPopup(Platform::SceneObject& parent, const std::string& name, Platform::Vec2 cardSize,
-                                     Platform::SceneObject** popupOut);
+// A modal popup: hidden at first, it traps the pointer while shown.
+struct Modal {
+    Platform::SceneObject* popup = nullptr;     // the whole popup, shown and hidden
+    Platform::SceneObject* card = nullptr;      // the centred card the content goes on
+    Platform::UI::Button* backdrop = nullptr;   // the dimmed backdrop over the canvas
+    Platform::UI::Button* close = nullptr;      // the round close button, when asked for
+};
+
+// A modal popup under `parent`: a dimmed backdrop over the whole canvas (a button with no
+// listener: the caller decides whether a tap on it closes) below a centred card of `cardSize`,
+// with a round close button in the card's upper-right corner when `withCloseButton`. Taps on
+// the card reach only the card.
+Modal AddModal(Platform::SceneObject& parent, const std::string& name, Platform::Vec2 cardSize, bool withCloseButton);
 
 } // namespace Tandorel::Widgets

@@ -77,8 +77,9 @@ void BuildTopBar(SceneObject& bar, GameController& controller, SceneObject& retu
 
 SceneObject& BuildOnboarding(SceneObject& popups, GameController& controller)
 {
-    SceneObject* popup = nullptr;
-    auto& card = AddModalPopup(popups, "Onboarding", {920, 700}, &popup);
+    Modal modal = AddModal(popups, "Onboarding", {920, 700}, false);
+    SceneObject* popup = modal.popup;
+    auto& card = *modal.card;
     AddBodyText(card, "Title", "How to play", 56, 90, Theme::SubtitleSize + 14, Theme::Ink, FontStyles::Bold);
     AddBodyText(card, "Text",
                 "Find every word of the list in the grid. Drag from a word's first letter to its last, or tap the "
@@ -96,8 +97,9 @@ SceneObject& BuildOnboarding(SceneObject& popups, GameController& controller)
 
 SceneObject& BuildAdFailPopup(SceneObject& popups)
 {
-    SceneObject* popup = nullptr;
-    auto& card = AddModalPopup(popups, "AdFailPopup", {880, 520}, &popup);
+    Modal modal = AddModal(popups, "AdFailPopup", {880, 520}, false);
+    SceneObject* popup = modal.popup;
+    auto& card = *modal.card;
     AddBodyText(card, "Title", "No tip right now", 56, 90, Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
     AddBodyText(card, "Text", "A tip is paid for by a short video, and none is available at the moment. Please try again later.",
                 160, 200, Theme::BodySize, Theme::MutedInk);
@@ -112,8 +114,9 @@ SceneObject& BuildAdFailPopup(SceneObject& popups)
 
 SceneObject& BuildReturnToMenu(SceneObject& popups, GameController& controller)
 {
-    SceneObject* popup = nullptr;
-    auto& card = AddModalPopup(popups, "ReturnToMenuPopup", {900, 560}, &popup);
+    Modal modal = AddModal(popups, "ReturnToMenuPopup", {900, 560}, false);
+    SceneObject* popup = modal.popup;
+    auto& card = *modal.card;
     AddBodyText(card, "Title", "Leave this game?", 56, 90, Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
     AddBodyText(card, "Text", "The board is given up: it scores nothing and does not come back.", 160, 150, Theme::BodySize,
                 Theme::MutedInk);

@@ -7,6 +7,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/RectTransform.h"
+#include "Scene/Common/Widgets.h"
 #include "Scene/MainMenu/Flags.h"
 #include "Scene/Theme.h"
 #include "Scripts/MainScreen/LanuageSelectionController.h"
@@ -17,6 +18,7 @@ namespace Tandorel {
 
 using namespace Platform;
 using namespace Platform::UI;
+using namespace Tandorel::Widgets;
 
 namespace {
 
@@ -28,19 +30,6 @@ constexpr Vec2 FlagSize{186, 124};
 constexpr float FlagTop = 34;
 // A hairline around each flag, so white fields (Japan, Poland, Korea) stand off the card.
 constexpr float FlagFrame = 3;
-
-RectTransform& AddRect(SceneObject& object) { return object.AddComponent<RectTransform>(); }
-
-Label& AddLabel(SceneObject& object, const std::string& text, float size, Color color, FontStyles style = FontStyles::Normal)
-{
-    auto& label = object.AddComponent<Label>();
-    label.Text = text;
-    label.FontSize = size;
-    label.Color = color;
-    label.FontStyle = style;
-    label.Wrapping = false;
-    return label;
-}
 
 void BuildHeader(SceneObject& header)
 {

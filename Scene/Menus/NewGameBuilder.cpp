@@ -1,6 +1,5 @@
 #include "Scene/Menus/NewGameBuilder.h"
 
-#include "Platform/Input/ModalScope.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/GridLayoutGroup.h"
@@ -60,56 +59,12 @@ void CloseOnClick(Button& button, SceneObject& popup, SceneObject* mainMenu)
     });
 }
 
-struct Modal {
-    SceneObject* popup = nullptr;
-    SceneObject* card = nullptr;
-    Button* backdrop = nullptr;
-    Button* close = nullptr;
-};
-
-// A hidden full-screen popup: the dimmed backdrop (a tap on it closes) below a centred card
-// with a round close button in its upper-right corner. Taps on the card reach only the card.
-Modal AddModal(SceneObject& parent, const std::string& name, Vec2 cardSize, SceneObject* mainMenu)
+// A hidden popup that the backdrop and its close button hide, bringing the main menu back.
+Modal AddClosableModal(SceneObject& parent, const std::string& name, Vec2 cardSize, SceneObject* mainMenu)
 {
-    Modal modal;
-    auto& popup = parent.CreateChild(name);
-    popup.SetActive(false);
-    AddRect(popup).Stretch();
-    popup.AddComponent<Input::ModalScope>();
-    modal.popup = &popup;
-
-    auto& backdrop = popup.CreateChild("Backdrop");
-    AddRect(backdrop).Stretch();
-    auto& dim = backdrop.AddComponent<Image>();
-    dim.Color = Color {0.12f, 0.14f, 0.19f, 0.45f};
-    auto& backdropButton = backdrop.AddComponent<Button>();
-    backdropButton.TargetGraphic = &dim;
-    backdropButton.Colors.Highlighted = Color::White;
-    backdropButton.Colors.Pressed = Color::White;
-    modal.backdrop = &backdropButton;
-
-    auto& card = popup.CreateChild("Card");
-    AddRect(card).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, cardSize);
-    AddCard(card, 40);
-    modal.card = &card;
-
-    auto& close = card.CreateChild("CloseButton");
-    AddRect(close).Place({1, 1}, {1, 1}, {-28, -28}, {92, 92});
-    auto& closeBackground = close.AddComponent<Image>();
-    closeBackground.Color = Theme::Paper;
-    closeBackground.CornerRadius = 46;
-    auto& cross = close.CreateChild("Icon");
-    AddRect(cross).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {56, 56});
-    auto& crossImage = cross.AddComponent<Image>();
-    crossImage.Sprite = MakeSprite("Icons/Close.svg", {96, 96});
-    crossImage.Color = Theme::MutedInk;
-    crossImage.RaycastTarget = false;
-    auto& closeButton = close.AddComponent<Button>();
-    closeButton.TargetGraphic = &closeBackground;
-    modal.close = &closeButton;
-
-    CloseOnClick(backdropButton, popup, mainMenu);
-    CloseOnClick(closeButton, popup, mainMenu);
+    Modal modal = AddModal(parent, name, cardSize, true);
+    CloseOnClick(*modal.backdrop, *modal.popup, mainMenu);
+    CloseOnClick(*modal.close, *modal.popup, mainMenu);
     return modal;
 }
 
@@ -229,7 +184,7 @@ NewGameMenus BuildNewGameMenus(SceneObject& popupParent, GameController& control
     NewGameMenus out;
 
     // The category chooser.
-    Modal chooser = AddModal(popupParent, "CategoryChooser", ChooserCardSize, mainMenu);
+    Modal chooser = AddClosableModal(popupParent, "CategoryChooser", ChooserCardSize, mainMenu);
     auto& categories = chooser.popup->AddComponent<CategoryController>();
     categories.gameController = &controller;
     categories.flag = &AddFlag(*chooser.card);
@@ -254,7 +209,7 @@ NewGameMenus BuildNewGameMenus(SceneObject& popupParent, GameController& control
     controller.categoryController = &categories;
 
     // The difficulty dialog.
-    Modal dialog = AddModal(popupParent, "DifficultyDialog", DialogCardSize, mainMenu);
+    Modal dialog = AddClosableModal(popupParent, "DifficultyDialog", DialogCardSize, mainMenu);
     auto& difficulties = dialog.popup->AddComponent<DifficultySelectonController>();
     difficulties.gameController = &controller;
     difficulties.image = &AddFlag(*dialog.card);
