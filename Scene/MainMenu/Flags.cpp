@@ -11,7 +11,7 @@ Platform::UI::SpritePtr FlagSprite(Languages language)
     static const auto sprites = [] {
         std::array<Platform::UI::SpritePtr, LanguageCount> out;
         for (int i = 0; i < LanguageCount; ++i) {
-            std::string name(Platform::Json::EnumNames<Languages>::Names[static_cast<size_t>(i)]);
+            std::string name = Platform::Json::EnumName(static_cast<Languages>(i));
             out[static_cast<size_t>(i)] = Platform::UI::MakeSprite("Flags/" + name + ".svg", {900, 600});
         }
         return out;

@@ -51,7 +51,7 @@ void BuildHeader(SceneObject& header)
 
 Button& BuildLanguageButton(SceneObject& grid, Languages language, const LanguageChosen& onChosen)
 {
-    std::string name(Json::EnumNames<Languages>::Names[static_cast<size_t>(language)]);
+    std::string name = Json::EnumName(language);
     auto& card = grid.CreateChild(name);
     AddRect(card).SizeDelta = CardSize;
     auto& background = card.AddComponent<Image>();

@@ -23,7 +23,7 @@ protected:
     const BoardData& Data() { return *Controller().Data(); }
     size_t Found() { return CurrentGame().FoundWords.size(); }
 
-    // The centre letter of a placement's reverse: its last cell first.
+    // A placement run the other way: its last cell first.
     static Placement Reversed(const Placement& p)
     {
         Placement r = p;
@@ -81,11 +81,7 @@ TEST_F(Play, ADragThatLeavesItsLineSubmitsTheCellEnteredLast)
     StartFromMenu("English", "Animals", "Easy");
     const Placement& p = Data().Placements[0];
     // Along the word, then one step off its line, released there.
-    int dr = (p.EndingRowIndex > p.StartingRowIndex) - (p.EndingRowIndex < p.StartingRowIndex);
-    int dc = (p.EndingColumnIndex > p.StartingColumnIndex) - (p.EndingColumnIndex < p.StartingColumnIndex);
-    std::vector<std::pair<int, int>> path;
-    int n = std::max(std::abs(p.EndingRowIndex - p.StartingRowIndex), std::abs(p.EndingColumnIndex - p.StartingColumnIndex));
-    for (int i = 0; i <= n; ++i) path.emplace_back(p.StartingRowIndex + i * dr, p.StartingColumnIndex + i * dc);
+    auto path = CellsOf(p);
     // A neighbour of the last cell that lies on no straight line from the first.
     auto [lr, lc] = path.back();
     std::pair<int, int> off {-1, -1};
@@ -118,13 +114,8 @@ TEST_F(Play, AWholeEasyBoardIsPlayedToItsLastWord)
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) {
             bool onAWord = false;
-            for (const auto& p : placements) {
-                int n = std::max(std::abs(p.EndingRowIndex - p.StartingRowIndex), std::abs(p.EndingColumnIndex - p.StartingColumnIndex));
-                int dr = (p.EndingRowIndex > p.StartingRowIndex) - (p.EndingRowIndex < p.StartingRowIndex);
-                int dc = (p.EndingColumnIndex > p.StartingColumnIndex) - (p.EndingColumnIndex < p.StartingColumnIndex);
-                for (int i = 0; i <= n; ++i)
-                    onAWord = onAWord || (p.StartingRowIndex + i * dr == r && p.StartingColumnIndex + i * dc == c);
-            }
+            for (const auto& p : placements)
+                for (auto cell : CellsOf(p)) onAWord = onAWord || cell == std::pair {r, c};
             EXPECT_EQ(CurrentGame().BoardCompleted(r, c), onAWord) << r << "," << c;
         }
 }

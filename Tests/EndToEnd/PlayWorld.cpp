@@ -143,15 +143,17 @@ void PlayWorld::DragCells(const std::vector<std::pair<int, int>>& cells)
     Frame();
 }
 
-void PlayWorld::DragWord(const Tandorel::Placement& p)
+std::vector<std::pair<int, int>> PlayWorld::CellsOf(const Tandorel::Placement& p)
 {
     int rows = p.EndingRowIndex - p.StartingRowIndex, columns = p.EndingColumnIndex - p.StartingColumnIndex;
     int n = std::max(std::abs(rows), std::abs(columns));
     int dr = (rows > 0) - (rows < 0), dc = (columns > 0) - (columns < 0);
     std::vector<std::pair<int, int>> path;
     for (int i = 0; i <= n; ++i) path.emplace_back(p.StartingRowIndex + i * dr, p.StartingColumnIndex + i * dc);
-    DragCells(path);
+    return path;
 }
+
+void PlayWorld::DragWord(const Tandorel::Placement& p) { DragCells(CellsOf(p)); }
 
 void PlayWorld::StartFromMenu(const std::string& language, const std::string& category, const std::string& difficulty)
 {

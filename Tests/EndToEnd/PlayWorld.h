@@ -46,6 +46,8 @@ public:
     void DragCells(const std::vector<std::pair<int, int>>& cells);
     // A drag from a placement's first letter to its last, every cell on the way entered.
     void DragWord(const Tandorel::Placement& placement);
+    // The cells of a placement's line, first to last, as (row, column).
+    static std::vector<std::pair<int, int>> CellsOf(const Tandorel::Placement& placement);
 
     // The main menu's chain: flag, category, difficulty, and the onboarding's close button.
     void StartFromMenu(const std::string& language, const std::string& category, const std::string& difficulty);

@@ -1,5 +1,8 @@
 #include "Tests/Support/GameFixture.h"
 
+#include "Platform/Json/EnumNames.h"
+#include "Scripts/Languages.h"
+
 #include <stdexcept>
 
 namespace TestSupport {
@@ -26,11 +29,9 @@ void WriteStartUpContent(const TempFolder& content)
                   R"("Hard":[{"NickName":"Ed","Points":800},{"NickName":"Flo","Points":20}]}})");
     content.Write("CategoriesSet.json", R"({"Animals":["dog","cat"],"Food":["bread"]})");
     std::string index = R"({"Languages":{)";
-    const char* languages[] = {"English", "Spanish", "German",   "French",  "Italian", "Portuguese", "Ukrainian", "Russian",
-                               "Czech",   "Polish",  "Japanese", "Turkish", "Hindi",   "Korean",     "Indonesian", "Dutch"};
-    for (size_t i = 0; i < 16; ++i) {
+    for (int i = 0; i < Tandorel::LanguageCount; ++i) {
         if (i) index += ",";
-        index += "\"" + std::string(languages[i]) + R"(":{"Categories":{"Animals":{"Boards":{"Easy":["b)" + std::to_string(i)
+        index += "\"" + Platform::Json::EnumName(static_cast<Tandorel::Languages>(i)) + R"(":{"Categories":{"Animals":{"Boards":{"Easy":["b)" + std::to_string(i)
             + R"("]},"UniqueWordsCount":2}}})";
     }
     index += "}}";

@@ -1,6 +1,7 @@
 #include "Scripts/Game/Board/BoardController.h"
 
 #include "Platform/Input/EventTrigger.h"
+#include "Platform/Json/EnumNames.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/CloneMap.h"
 #include "Platform/Scene/Scene.h"
@@ -36,16 +37,6 @@ bool IsSwitchedOnUpTo(const Platform::SceneObject& object, const Platform::Scene
         if (o == &top) return true;
     }
     return true;
-}
-
-const char* DifficultyName(Difficulties difficulty)
-{
-    switch (difficulty) {
-    case Difficulties::Easy: return "Easy";
-    case Difficulties::Medium: return "Medium";
-    case Difficulties::Hard: return "Hard";
-    }
-    return "?";
 }
 
 } // namespace
@@ -120,7 +111,7 @@ void BoardController::Initialize(const std::vector<std::vector<std::string>>& bo
         letters += row.size();
     }
     if (leftOut > 0)
-        Platform::Log::Error(std::string("Board view ") + DifficultyName(difficulty) + " shows " + std::to_string(letters - leftOut)
+        Platform::Log::Error("Board view " + Platform::Json::EnumName(difficulty) + " shows " + std::to_string(letters - leftOut)
                              + " of " + std::to_string(letters) + " letters: it has " + std::to_string(views.size())
                              + " cell views on a grid of " + std::to_string(rows) + " by " + std::to_string(columns)
                              + "; the first letter left out is at row " + std::to_string(firstLeftOut.first) + ", column "
