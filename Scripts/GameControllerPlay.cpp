@@ -30,12 +30,18 @@ using Platform::Json::EnumName;
 
 namespace {
 
+// The index's entry of a category of a language, or null.
+const AvailableBoardsForCategory* CategoryEntry(const Tandorel::AvailableBoards& index, Languages language,
+                                                const std::string& category)
+{
+    const auto* forLanguage = index.Languages.Find(EnumName(language));
+    return forLanguage ? forLanguage->Categories.Find(category) : nullptr;
+}
+
 const std::vector<std::string>* BoardList(const Tandorel::AvailableBoards& index, Languages language,
                                           const std::string& category, Difficulties difficulty)
 {
-    const auto* forLanguage = index.Languages.Find(EnumName(language));
-    if (!forLanguage) return nullptr;
-    const auto* forCategory = forLanguage->Categories.Find(category);
+    const auto* forCategory = CategoryEntry(index, language, category);
     if (!forCategory || !forCategory->Boards) return nullptr;
     return forCategory->Boards->Find(difficulty);
 }
@@ -225,9 +231,7 @@ void GameController::UpdateGameDuration(Platform::TimeSpan duration)
 
 bool GameController::IsCategoryEnabled(Languages language, const std::string& categoryName)
 {
-    const auto* forLanguage = GetBoards().Languages.Find(EnumName(language));
-    if (!forLanguage) return false;
-    const auto* forCategory = forLanguage->Categories.Find(categoryName);
+    const auto* forCategory = CategoryEntry(GetBoards(), language, categoryName);
     return forCategory && forCategory->Boards && !forCategory->Boards->empty();
 }
 
