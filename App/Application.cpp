@@ -5,10 +5,12 @@
 #include "Platform/Backend/Sdl/SdlFonts.h"
 #include "Platform/Backend/Sdl/SdlPaths.h"
 #include "Platform/Backend/Sdl/SdlScreen.h"
+#include "Platform/Backend/Sdl/SdlUrlOpener.h"
 #include "Platform/Log/FatalError.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/Services/UrlOpener.h"
 #include "Platform/Storage/PreferenceStore.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Text/TextShaper.h"
@@ -122,6 +124,12 @@ int Run(const Options& options)
     Platform::PreferenceStore::Scope storeScope(*store);
     Platform::Resources::Scope resourcesScope(resources);
     Platform::Text::TextShaper::Scope shaperScope(fonts->Shaper());
+    // Links open with the desktop's handler only from a window on a display; any other run
+    // writes them to the log.
+    Platform::Sdl::SdlUrlOpener desktopLinks;
+    Platform::LoggingUrlOpener loggedLinks;
+    const bool opensLinks = !options.headless && Platform::Sdl::HasDisplay();
+    Platform::UrlOpener::Scope linksScope(opensLinks ? static_cast<Platform::UrlOpener&>(desktopLinks) : loggedLinks);
 
     try {
         Platform::Scene scene(clock);
