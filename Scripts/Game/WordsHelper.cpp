@@ -14,7 +14,8 @@ namespace {
 using Units = std::u16string;
 using UnitsView = std::u16string_view;
 
-// Rule 1 of Hindi letters: dependent signs that join the letter before them.
+// Hindi dependent signs that join the letter before them: candrabindu, anusvara, nukta, the
+// vowel signs other than the short i, and the virama.
 bool JoinsPreviousLetter(char16_t unit)
 {
     switch (unit) {

@@ -108,7 +108,7 @@ void CheckBoard(const std::string& path, const BoardData& board, const BoardCont
     const int rows = BoardHelper::GetRowsCount(context.difficulty), columns = BoardHelper::GetColumnsCount(context.difficulty);
     const std::string size = std::to_string(rows) + " by " + std::to_string(columns);
 
-    // Contract 4: the grid of the difficulty.
+    // The grid has the rows and columns of the difficulty.
     if (static_cast<int>(board.Board.size()) != rows) {
         fail("the grid has " + std::to_string(board.Board.size()) + " rows; a " + EnumName(context.difficulty) + " board is " + size);
         return;
@@ -128,7 +128,7 @@ void CheckBoard(const std::string& path, const BoardData& board, const BoardCont
         }
     if (board.Placements.empty()) fail("the board hides no words");
 
-    // Contract 5: all words different.
+    // The words of a board are all different: found words form a set.
     std::set<std::string> seen;
     for (const auto& p : board.Placements)
         if (!seen.insert(p.Word).second) fail("\"" + p.Word + "\" is hidden twice (the words of a board are all different)");
@@ -147,7 +147,7 @@ void CheckBoard(const std::string& path, const BoardData& board, const BoardCont
         if (!WordsHelper::IsValidWord(p.Word, language, false)) fail(word + " is not fit for a board (IsValidWord with the rules on)");
         if (Join(letters) != p.Word) fail(word + ": its grid letters do not join back to the word, so no line of cells spells it");
 
-        // Contract 6: on the grid, on a straight line in the named direction, spelling the word.
+        // Each word lies on the grid, on a straight line in its named direction, spelling the word.
         const int d = static_cast<int>(p.Direction);
         if (d < 0 || d > 7) {
             fail(word + ": Direction " + std::to_string(d) + " is not one of the eight directions");
@@ -259,12 +259,12 @@ void CheckIndex(const AvailableBoards& index, const Categories& categories, int 
     for (const auto& language : languageNames) {
         const auto* entry = index.Languages.Find(language);
         if (!entry) {
-            breaches.push_back(where + "no entry for " + language + " (contract 1)");
+            breaches.push_back(where + "no entry for " + language + " (the game looks every language up by its exact name)");
             continue;
         }
         for (const auto& [key, list] : entry->Categories)
             if (key != "Mixed" && !categories.contains(key))
-                breaches.push_back(where + language + "/" + key + " is not a category of CategoriesSet (contract 8)");
+                breaches.push_back(where + language + "/" + key + " is not a category of CategoriesSet");
         std::vector<std::string> expected;
         for (const auto& [key, list] : categories) expected.push_back(key);
         expected.push_back("Mixed");
@@ -272,7 +272,7 @@ void CheckIndex(const AvailableBoards& index, const Categories& categories, int 
             const auto* category = entry->Categories.Find(key);
             const std::string at = where + language + "/" + key;
             if (!category) {
-                breaches.push_back(at + " is missing (every language has every category and Mixed, contract 2)");
+                breaches.push_back(at + " is missing (every language has every category and Mixed)");
                 continue;
             }
             if (!category->Boards) {
@@ -296,21 +296,21 @@ void CheckIndex(const AvailableBoards& index, const Categories& categories, int 
         }
     }
     for (const auto& [key, list] : categories)
-        if (list.empty()) breaches.push_back("CategoriesSet: the category \"" + key + "\" has no words (contract 8)");
+        if (list.empty()) breaches.push_back("CategoriesSet: the category \"" + key + "\" has no words");
 }
 
 void CheckSeed(const InitialData& seed, size_t players, Breaches& breaches)
 {
     const std::string where = "InitialData: ";
     if (!seed.Leaderboards) {
-        breaches.push_back(where + "no Leaderboards (contract 7)");
+        breaches.push_back(where + "no Leaderboards (the leaderboard reads every difficulty's list)");
         return;
     }
     for (auto difficulty : AllDifficulties) {
         const auto* list = seed.Leaderboards->Find(difficulty);
         const std::string at = where + EnumName(difficulty);
         if (!list) {
-            breaches.push_back(at + ": no list (contract 7)");
+            breaches.push_back(at + ": no list (the leaderboard reads every difficulty's list)");
             continue;
         }
         if (list->size() != players)
@@ -343,7 +343,7 @@ void CheckLadder(const LibraryDefinitions& ladder, size_t levels, Breaches& brea
         const std::string at = where + "level " + std::to_string(i + 1) + " (" + level.Title + "): ";
         if (level.WordsRequirements <= previous)
             breaches.push_back(at + "WordsRequirements " + std::to_string(level.WordsRequirements) + " does not grow from "
-                               + std::to_string(previous) + " (contract 9)");
+                               + std::to_string(previous) + " (levels come in order of growing requirements)");
         previous = level.WordsRequirements;
         if (level.Title.empty()) breaches.push_back(at + "no title");
         if (level.SourceLabel.empty()) breaches.push_back(at + "no source label");

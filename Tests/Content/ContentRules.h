@@ -1,6 +1,6 @@
 #pragma once
 
-// The rules the built-in content keeps, checked from the outside: the content contracts of the
+// The rules the built-in content keeps, checked from the outside: what the game relies on in the
 // board index, the board files, the category list, the leaderboard seed, the level ladder and
 // the word dictionaries, and the board maker's own rules (no filler letters, no second copy of
 // a word, every word fit for a board and in the dictionary). Each breach is one line naming the
@@ -43,16 +43,17 @@ void CheckBoard(const std::string& path, const Tandorel::BoardData& board, const
 // The closing word of a board: the letters of the cells of no placement, row by row.
 std::string ClosingWord(const Tandorel::BoardData& board);
 
-// Contracts 1, 2, 3 (with `exists` telling whether a board file is there), 8 and the board
-// counts: at least `perCategory` boards per language, category and difficulty and `perMixed`
-// for "Mixed", board names unique across the whole index.
+// The board index: an entry for every language under its exact name, every category of the
+// category list and "Mixed" in every language, no category the list does not know, no empty
+// category list entry, and the board counts: at least `perCategory` boards per language,
+// category and difficulty and `perMixed` for "Mixed", board names unique across the whole index.
 void CheckIndex(const Tandorel::AvailableBoards& index, const Tandorel::Categories& categories, int perCategory, int perMixed,
                 Breaches& breaches);
 
-// Contract 7 and the seed's shape: three lists of `players` computer players each.
+// The leaderboard seed: a list for every difficulty, each of `players` computer players.
 void CheckSeed(const Tandorel::InitialData& seed, size_t players, Breaches& breaches);
 
-// Contract 9 and the ladder's shape: at least `levels` levels with growing requirements.
+// The level ladder: at least `levels` levels, in order of growing words requirements.
 void CheckLadder(const Tandorel::LibraryDefinitions& ladder, size_t levels, Breaches& breaches);
 
 // A language's dictionary entries: every entry has a word and a translation of the category

@@ -142,7 +142,7 @@ TEST(ContentRules, TheIndexSeedLadderAndDictionariesAreChecked)
     ContentRules::Breaches breaches;
     ContentRules::CheckIndex(index, categories, 3, 5, breaches);
     auto text = Joined(breaches);
-    for (const char* expected : {"\"english\" is not the name of a language", "no entry for Spanish (contract 1)",
+    for (const char* expected : {"\"english\" is not the name of a language", "no entry for Spanish (the game looks every language up by its exact name)",
                                  "English/Mixed is missing", "English/Animals/Medium lists 1 boards; at least 3",
                                  "English/Animals/Hard lists 0 boards", "the board name \"a1\" is used twice"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
@@ -153,7 +153,7 @@ TEST(ContentRules, TheIndexSeedLadderAndDictionariesAreChecked)
     breaches.clear();
     ContentRules::CheckSeed(seed, 2, breaches);
     text = Joined(breaches);
-    for (const char* expected : {"InitialData: Medium: no list (contract 7)", "the nickname \"ann\" repeats", "points run from 500 to 900"})
+    for (const char* expected : {"InitialData: Medium: no list (the leaderboard reads", "the nickname \"ann\" repeats", "points run from 500 to 900"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 
     LibraryDefinitions ladder;

@@ -35,15 +35,15 @@ protected:
     {
         auto text = resources.LoadText(path);
         if (!text) {
-            breaches.push_back(path + ": the resource is missing (contract 10)");
+            breaches.push_back(path + ": the resource is missing (every built-in resource must exist)");
             return std::nullopt;
         }
         auto read = Platform::Json::Read<T>(*text);
         if (!read.Ok()) {
-            breaches.push_back(path + ": not valid JSON of its record: " + read.error + " (contract 10)");
+            breaches.push_back(path + ": not valid JSON of its record: " + read.error);
             return std::nullopt;
         }
-        if (!read.value) breaches.push_back(path + ": holds no record (contract 10)");
+        if (!read.value) breaches.push_back(path + ": holds no record");
         return std::move(read.value);
     }
 
@@ -132,7 +132,7 @@ TEST_F(ShippedContent, EveryBoardKeepsTheBoardRules)
                 for (const auto& board : names) {
                     const std::string path = "Boards/" + name + "/" + category + "/" + EnumName(difficulty) + "/" + board;
                     listed.insert(path);
-                    auto data = Load<BoardData>(path); // contract 3: the listed file exists
+                    auto data = Load<BoardData>(path); // every board the index lists has its file
                     if (!data) continue;
                     ContentRules::BoardContext context {language, difficulty, category, &dictionary, &*categories};
                     std::vector<std::string> words;
