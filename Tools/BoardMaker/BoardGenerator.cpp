@@ -1,5 +1,7 @@
 #include "Tools/BoardMaker/BoardGenerator.h"
 
+#include "Tools/BoardMaker/Layout.h"
+
 #include "Scripts/Game/Board/Direction.h"
 
 #include <algorithm>
@@ -10,9 +12,6 @@ namespace BoardMaker {
 namespace {
 
 constexpr int Empty = -1;
-
-// Directions 0-3 and their opposites 4-7 share a line: one axis each.
-int Axis(int direction) { return direction % 4; }
 
 struct Candidate {
     int poolIndex;
@@ -53,6 +52,9 @@ private:
         for (const auto& p : placed) Release(p.word);
         placed.clear();
         sameDirection.fill(0);
+        perAxis.fill(0);
+        stripes = 0;
+        stripesAdded.clear();
         for (auto& list : byLetter) list.clear();
         tieRank.resize(static_cast<size_t>(size));
         for (int i = 0; i < size; ++i) tieRank[static_cast<size_t>(i)] = i;
@@ -110,6 +112,25 @@ private:
         return p.row == row && p.column == column && p.direction == direction;
     }
 
+    Line LineOf(const PlacedWord& p) const { return {p.row, p.column, p.direction, static_cast<int>(Letters(p.word).size())}; }
+
+    // The placed words that a word on `line` would lie side by side with.
+    int StripesWith(const Line& line) const
+    {
+        int count = 0;
+        for (const auto& p : placed)
+            if (p.direction == line.direction && SideBySide(LineOf(p), line)) ++count;
+        return count;
+    }
+
+    // Whether the words laid so far keep the layout rules (stripes are kept word by word).
+    bool LayoutKept() const
+    {
+        std::vector<Line> lines;
+        for (const auto& p : placed) lines.push_back(LineOf(p));
+        return KeepsLayoutRules(shape.difficulty, MeasureLayout(rows, columns, lines));
+    }
+
     // Whether some placed word can now be read away from its placement through one of the
     // cells just filled (any copy that did not exist before passes through one of them).
     bool MakesCopyThrough(const std::vector<int>& fresh) const
@@ -158,8 +179,12 @@ private:
             axes[static_cast<size_t>(at)] |= bit;
         }
         const int index = static_cast<int>(placed.size());
+        const int added = StripesWith({row, column, direction, static_cast<int>(letters.size())});
+        stripes += added;
+        stripesAdded.push_back(added);
         placed.push_back({word, row, column, direction});
         ++sameDirection[static_cast<size_t>(direction)];
+        ++perAxis[static_cast<size_t>(Axis(direction))];
         for (int k = 0; k < static_cast<int>(letters.size()); ++k)
             byLetter[static_cast<size_t>(letters[static_cast<size_t>(k)])].emplace_back(index, k);
         Claim(word);
@@ -179,6 +204,9 @@ private:
         for (int at : fresh) cells[static_cast<size_t>(at)] = Empty;
         placed.pop_back();
         --sameDirection[static_cast<size_t>(word.direction)];
+        --perAxis[static_cast<size_t>(Axis(word.direction))];
+        stripes -= stripesAdded.back();
+        stripesAdded.pop_back();
         Release(word.word);
     }
 
@@ -224,8 +252,14 @@ private:
                     int crossings = 0;
                     const int fresh = Fit(letters, r, c, d, crossings);
                     if (fresh <= 0 || emptyCount - fresh < shape.minClosing) continue;
-                    int score = fresh * 100 + crossings * 40 + shape.directionWeight[static_cast<size_t>(d)] - usage * 45
-                                - sameDirection[static_cast<size_t>(d)] * 35 + rng.Below(60) - material.penalty[i];
+                    const int newStripes = StripesWith({r, c, d, n});
+                    if (stripes + newStripes > MostStripes) continue;
+                    // Fresh cells come first; a crossing is worth a little more than the cell
+                    // it does not fill, so words cross where their letters allow. A direction
+                    // already used, and a stripe, cost; an axis not yet used gains.
+                    int score = fresh * 100 + crossings * 115 + shape.directionWeight[static_cast<size_t>(d)] - usage * 45
+                                - sameDirection[static_cast<size_t>(d)] * 50 + (perAxis[static_cast<size_t>(Axis(d))] ? 0 : 70)
+                                - newStripes * 150 + rng.Below(60) - material.penalty[i];
                     found.push_back({static_cast<int>(i), r, c, d, score});
                 }
             }
@@ -244,18 +278,25 @@ private:
     // Spells a closing word of exactly as many letters as there are empty cells, row by row.
     std::optional<MadeBoard> TryClose(int emptyCount)
     {
-        if (emptyCount < shape.minClosing || emptyCount > shape.maxClosing) return std::nullopt;
+        if (emptyCount < shape.minClosing || emptyCount > shape.maxClosing || !LayoutKept()) return std::nullopt;
         const auto& byLength = *material.closingByLength;
         if (static_cast<size_t>(emptyCount) >= byLength.size()) return std::nullopt;
-        std::vector<int> words = byLength[static_cast<size_t>(emptyCount)];
+        const auto& uses = *material.closingUses;
+        std::vector<int> words;
+        for (int word : byLength[static_cast<size_t>(emptyCount)])
+            if (!used[static_cast<size_t>(word)] && uses[static_cast<size_t>(word)] < material.maxClosingUses) words.push_back(word);
         if (words.empty()) return std::nullopt;
-        rng.Shuffle(words);
         std::vector<int> empties;
         for (int x = 0; x < size; ++x)
             if (cells[static_cast<size_t>(x)] == Empty) empties.push_back(x);
+        // Leftover cells on one line would look like one more word to select.
+        if (OnOneLine(empties, columns)) return std::nullopt;
+        // The words that close the fewest boards first, in a random order among equals.
+        rng.Shuffle(words);
+        std::stable_sort(words.begin(), words.end(),
+                         [&](int a, int b) { return uses[static_cast<size_t>(a)] < uses[static_cast<size_t>(b)]; });
         int tried = 0;
         for (int word : words) {
-            if (used[static_cast<size_t>(word)]) continue;
             if (++tried > 16) break;
             const auto& letters = Letters(word);
             for (size_t k = 0; k < empties.size(); ++k) cells[static_cast<size_t>(empties[k])] = letters[k];
@@ -319,13 +360,16 @@ private:
     std::vector<std::vector<std::pair<int, int>>> byLetter; // letter -> (placement, position)
     std::vector<int> tieRank;
     std::array<int, 8> sameDirection {}; // placements per direction, to vary the lines
+    std::array<int, 4> perAxis {};       // placements per axis
+    int stripes = 0;                     // pairs of placed words side by side
+    std::vector<int> stripesAdded;       // per placement: the stripes it made
 };
 
 } // namespace
 
 std::optional<MadeBoard> MakeBoard(const BoardShape& shape, const BoardMaterial& material, Rng& rng, int attempts)
 {
-    assert(material.words && material.conflicts && material.closingByLength && material.usage);
+    assert(material.words && material.conflicts && material.closingByLength && material.closingUses && material.usage);
     assert(material.pool.size() == material.penalty.size());
     Packer packer(shape, material, rng);
     return packer.Run(attempts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Difficulties.h"
 #include "Tools/BoardMaker/Random.h"
 
 #include <array>
@@ -18,6 +19,7 @@ struct GridWord {
 struct BoardShape {
     int rows = 0;
     int columns = 0;
+    Tandorel::Difficulties difficulty = Tandorel::Difficulties::Easy; // decides the layout rules
     int minClosing = 4;                  // letters of the shortest closing word
     int maxClosing = 12;                 // and of the longest
     std::array<int, 8> directionWeight {}; // by Direction value; a small bonus in the score
@@ -29,8 +31,11 @@ struct BoardMaterial {
     // For each word, the words that contain it or that it contains (forwards or backwards):
     // two such words on one board would give one of them a second copy.
     const std::vector<std::vector<int>>* conflicts = nullptr;
-    // Closing words by their number of letters.
+    // Closing words by their number of letters, in the order of preference (the board's own
+    // category first); a word that already closes `maxClosingUses` boards is passed over.
     const std::vector<std::vector<int>>* closingByLength = nullptr;
+    const std::vector<int>* closingUses = nullptr; // per word: boards it already closes
+    int maxClosingUses = 2;
     int letterCount = 0; // interned letters of the language
 
     std::vector<int> pool;        // the words the board may hide
@@ -58,7 +63,9 @@ struct MadeBoard {
 // spells its word, words cross only where letters agree and never along the same line, the
 // words are different and none contains another, every word can be read only at its own
 // placement (in all eight directions, across the closing word's cells too), and every cell
-// belongs to a word or to the closing word. None after `attempts` failed tries.
+// belongs to a word or to the closing word. It keeps the layout rules too (Layout.h): the
+// axes a board uses, the share of its top direction, at most one stripe, and closing-word
+// cells that do not all lie on one line. None after `attempts` failed tries.
 std::optional<MadeBoard> MakeBoard(const BoardShape& shape, const BoardMaterial& material, Rng& rng, int attempts);
 
 // Where `word` can be read on `cells` (rows by columns): every (row, column, direction) at

@@ -9,6 +9,7 @@
 #include "Scripts/InitialData.h"
 #include "Scripts/WordInfo/WordInfoData.h"
 #include "Tools/BoardMaker/BoardGenerator.h"
+#include "Tools/BoardMaker/ContentFigures.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,7 @@ constexpr std::array<const char*, LanguageCount> LanguageCodes = {
 };
 constexpr int MaxLetters = 12;
 constexpr int AttemptsPerBoard = 400;
+constexpr int MaxClosingUses = 2; // boards of one language a word may close
 
 template <class T>
 std::string ToJson(const T& value)
@@ -76,6 +78,7 @@ struct LanguageResult {
     AvailableBoardsForLanguage index;
     std::vector<std::string> summary;
     std::vector<std::string> errors;
+    std::vector<BoardFacts> facts;
     int boards = 0;
 };
 
@@ -138,6 +141,7 @@ private:
         std::vector<std::string> stranded, palindromes, unfit;
         gridWords.resize(words.size());
         closingByLength.assign(MaxLetters + 1, {});
+        closingOfCategory.assign(sources.concepts.size(), std::vector<std::vector<int>>(MaxLetters + 1));
         for (size_t i = 0; i < words.size(); ++i) {
             auto& word = words[i];
             for (const auto& letter : word.letterTexts) gridWords[i].letters.push_back(Intern(letter));
@@ -153,7 +157,10 @@ private:
             else if (palindrome) palindromes.push_back(word.text);
             word.closingWord = valid && faithful;
             word.boardWord = valid && faithful && !palindrome;
-            if (word.closingWord) closingByLength[letters.size()].push_back(static_cast<int>(i));
+            if (word.closingWord && letters.size() <= MaxLetters) {
+                closingByLength[letters.size()].push_back(static_cast<int>(i));
+                closingOfCategory[word.category][letters.size()].push_back(static_cast<int>(i));
+            }
         }
 
         conflicts.assign(words.size(), {});
@@ -166,6 +173,7 @@ private:
                 }
             }
         usage.assign(words.size(), 0);
+        closingUses.assign(words.size(), 0);
         categoryWords.assign(categories.size(), {});
         lentTo.assign(categories.size(), {});
         for (const auto& category : categories) result.index.Categories[category].Boards.emplace();
@@ -242,17 +250,23 @@ private:
         shape.minClosing = shortWords ? 2 : 4;
         shape.maxClosing = MaxLetters;
         shape.directionWeight = DirectionWeights(difficulty);
+        shape.difficulty = difficulty;
         const int cells = shape.rows * shape.columns;
         const int longest = std::max(shape.rows, shape.columns);
 
         Rng rng(StableHash(boardName, options.seed));
         std::optional<MadeBoard> made;
         bool lent = false;
-        auto attempt = [&](bool lend) {
+        // A category board closes on a word of its own category where one fits, and on any
+        // word of the language only when none does.
+        const auto* ownClosing = category >= 0 ? &closingOfCategory[static_cast<size_t>(category)] : &closingByLength;
+        auto attempt = [&](bool lend, const std::vector<std::vector<int>>* closing) {
             BoardMaterial material;
             material.words = &gridWords;
             material.conflicts = &conflicts;
-            material.closingByLength = &closingByLength;
+            material.closingByLength = closing;
+            material.closingUses = &closingUses;
+            material.maxClosingUses = MaxClosingUses;
             material.letterCount = static_cast<int>(letterTexts.size());
             material.usage = &usage;
             FillPool(material, category, longest, lend, rng);
@@ -267,14 +281,17 @@ private:
             // A category whose words hold too few letters to cover the grid (short words of
             // Japanese, Hindi and Korean on the larger grids) borrows words of other
             // categories for the cells its own words cannot reach.
-            if (ownLetters >= cells * 13 / 10) attempt(false);
-            if (!made) {
-                lent = true;
-                attempt(true);
+            const bool ownWordsMayCover = ownLetters >= cells * 13 / 10;
+            for (const std::vector<std::vector<int>>* closing : {ownClosing, &std::as_const(closingByLength)}) {
+                if (!made && ownWordsMayCover) attempt(false, closing);
+                if (!made) {
+                    lent = true;
+                    attempt(true, closing);
+                }
             }
         } else {
             // A Mixed board mixes at least three categories.
-            for (int round = 0; round < 8 && (!made || CategoriesOn(*made) < 3); ++round) attempt(false);
+            for (int round = 0; round < 8 && (!made || CategoriesOn(*made) < 3); ++round) attempt(false, ownClosing);
             if (made && CategoriesOn(*made) < 3) made.reset();
         }
         if (!made) {
@@ -325,12 +342,49 @@ private:
             }
         }
         result.files[path + ".json"] = ToJson(board);
+        const auto facts = Facts(made, shape, category, difficulty);
+        // The packer keeps the layout rules; a board that slipped through is not shipped.
+        const auto& layout = facts.layout;
+        if (!KeepsLayoutRules(difficulty, layout) || facts.closingOnOneLine)
+            result.errors.push_back(path + ": breaks the layout rules (" + std::to_string(layout.axes) + " axes, "
+                                    + std::to_string(layout.topDirection) + " of " + std::to_string(layout.words)
+                                    + " words in one direction, " + std::to_string(layout.stripes) + " stripes, "
+                                    + std::to_string(layout.crossingWords) + " words crossing"
+                                    + (facts.closingOnOneLine ? ", closing-word cells on one line)" : ")"));
+        result.facts.push_back(facts);
+        ++closingUses[static_cast<size_t>(made.closingWord)];
         auto& boards = *result.index.Categories[categoryKey].Boards;
         boards[difficulty].push_back(boardName);
         ++result.boards;
         if (lent && borrowed > 0)
             result.summary.push_back("  " + boardName + ": " + std::to_string(borrowed) + " of " + std::to_string(made.placements.size())
                                      + " words lent by other categories");
+    }
+
+    BoardFacts Facts(const MadeBoard& made, const BoardShape& shape, int category, Difficulties difficulty) const
+    {
+        BoardFacts facts;
+        facts.language = language;
+        facts.difficulty = difficulty;
+        facts.mixed = category < 0;
+        std::vector<Line> lines;
+        std::vector<char> covered(made.cells.size(), 0);
+        for (const auto& p : made.placements) {
+            const Line line {p.row, p.column, p.direction, static_cast<int>(gridWords[static_cast<size_t>(p.word)].letters.size())};
+            lines.push_back(line);
+            const auto step = DirectionSteps[p.direction];
+            for (int k = 0; k < line.length; ++k)
+                covered[static_cast<size_t>((p.row + step.row * k) * shape.columns + p.column + step.column * k)] = 1;
+        }
+        facts.layout = MeasureLayout(shape.rows, shape.columns, lines);
+        std::vector<int> leftover;
+        for (size_t x = 0; x < covered.size(); ++x)
+            if (!covered[x]) leftover.push_back(static_cast<int>(x));
+        facts.closingOnOneLine = OnOneLine(leftover, shape.columns);
+        const auto& closing = words[static_cast<size_t>(made.closingWord)];
+        facts.closingWord = closing.text;
+        facts.closingOfOwnCategory = category < 0 || static_cast<int>(closing.category) == category;
+        return facts;
     }
 
     void Finish()
@@ -366,7 +420,9 @@ private:
     std::unordered_map<std::string, int> letterIds;
     std::vector<std::string> letterTexts;
     std::vector<std::vector<int>> conflicts;
-    std::vector<std::vector<int>> closingByLength;
+    std::vector<std::vector<int>> closingByLength;                 // by letters
+    std::vector<std::vector<std::vector<int>>> closingOfCategory;  // by category, then letters
+    std::vector<int> closingUses;                                   // per word: boards it closes
     std::vector<int> usage;
     std::vector<std::set<int>> categoryWords;
     std::set<int> languageWords;
@@ -411,8 +467,10 @@ bool BuildContent(const Sources& sources, const BuildOptions& options, BuiltCont
     }
 
     AvailableBoards index;
+    std::vector<BoardFacts> facts;
     for (int l = 0; l < LanguageCount; ++l) {
         auto& r = results[static_cast<size_t>(l)];
+        facts.insert(facts.end(), r.facts.begin(), r.facts.end());
         errors.insert(errors.end(), r.errors.begin(), r.errors.end());
         content.summary.insert(content.summary.end(), r.summary.begin(), r.summary.end());
         content.files.merge(r.files);
@@ -420,6 +478,7 @@ bool BuildContent(const Sources& sources, const BuildOptions& options, BuiltCont
         index.Languages[Platform::Json::EnumName(static_cast<Languages>(l))] = std::move(r.index);
     }
     if (errors.size() != errorsBefore) return false;
+    content.figures = ReportFigures(facts);
 
     InitialData seed;
     seed.Leaderboards.emplace();

@@ -21,6 +21,7 @@ struct BuildOptions {
 struct BuiltContent {
     std::map<std::string, std::string> files;
     std::vector<std::string> summary;
+    std::vector<std::string> figures; // the layout and closing-word figures of all boards
     int boards = 0;
 };
 

@@ -163,6 +163,7 @@ int main(int argc, char** argv)
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!quiet)
         for (const auto& line : content.summary) std::cout << line << "\n";
+    for (const auto& line : content.figures) std::cout << line << "\n";
     std::cout << "Made " << content.boards << " boards and " << content.files.size() << " files in " << seconds << " s.\n";
 
     if (check) return Check(content, *check);
