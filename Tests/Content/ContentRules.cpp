@@ -70,7 +70,127 @@ std::vector<std::string> CategoriesOf(const Categories& categories, const std::s
     return keys;
 }
 
+// A placement's cells from start to end, when its line is straight and runs in its named
+// direction; nothing otherwise (CheckBoard names the fault).
+std::vector<std::pair<int, int>> LineCells(const Placement& p)
+{
+    const int d = static_cast<int>(p.Direction);
+    const int dRow = p.EndingRowIndex - p.StartingRowIndex, dColumn = p.EndingColumnIndex - p.StartingColumnIndex;
+    if (d < 0 || d > 7 || (dRow != 0 && dColumn != 0 && std::abs(dRow) != std::abs(dColumn))) return {};
+    const auto step = DirectionSteps[d];
+    if ((dRow != 0 || dColumn != 0) && (Sign(dRow) != step.row || Sign(dColumn) != step.column)) return {};
+    std::vector<std::pair<int, int>> cells;
+    for (int k = 0; k <= std::max(std::abs(dRow), std::abs(dColumn)); ++k)
+        cells.emplace_back(p.StartingRowIndex + step.row * k, p.StartingColumnIndex + step.column * k);
+    return cells;
+}
+
+// The parallel line of its axis that a cell lies on, for words of direction d.
+int ParallelLine(int d, std::pair<int, int> cell)
+{
+    switch (d % 4) {
+    case 0: return cell.second;               // vertical: the column
+    case 1: return cell.first + cell.second;  // rising diagonal
+    case 2: return cell.first;                // horizontal: the row
+    default: return cell.second - cell.first; // falling diagonal
+    }
+}
+
+// Same direction, neighbouring parallel lines, and rows or columns in common for at least half
+// the shorter word.
+bool Stripe(int direction, const std::vector<std::pair<int, int>>& a, const std::vector<std::pair<int, int>>& b)
+{
+    if (std::abs(ParallelLine(direction, a.front()) - ParallelLine(direction, b.front())) != 1) return false;
+    std::set<int> rowsA, columnsA;
+    for (const auto& [r, c] : a) {
+        rowsA.insert(r);
+        columnsA.insert(c);
+    }
+    size_t sharedRows = 0, sharedColumns = 0;
+    for (const auto& [r, c] : b) {
+        sharedRows += rowsA.contains(r) ? 1 : 0;
+        sharedColumns += columnsA.contains(c) ? 1 : 0;
+    }
+    return 2 * std::max(sharedRows, sharedColumns) >= std::min(a.size(), b.size());
+}
+
 } // namespace
+
+void CheckLayout(const std::string& path, const BoardData& board, Difficulties difficulty, Breaches& breaches)
+{
+    auto fail = [&](const std::string& rule) { breaches.push_back(path + ": " + rule); };
+    const bool easy = difficulty == Difficulties::Easy;
+    std::vector<std::vector<std::pair<int, int>>> lines;
+    std::vector<const Placement*> of;
+    std::map<std::pair<int, int>, int> words; // cell -> words through it
+    for (const auto& p : board.Placements) {
+        auto cells = LineCells(p);
+        if (cells.empty()) continue;
+        for (const auto& cell : cells) ++words[cell];
+        lines.push_back(std::move(cells));
+        of.push_back(&p);
+    }
+    if (lines.empty()) return;
+    const size_t n = lines.size();
+
+    std::set<int> axes;
+    std::map<int, size_t> perDirection;
+    for (const auto* p : of) {
+        axes.insert(static_cast<int>(p->Direction) % 4);
+        ++perDirection[static_cast<int>(p->Direction)];
+    }
+    const size_t leastAxes = easy ? 3 : 4;
+    if (axes.size() < leastAxes)
+        fail("its words lie on " + std::to_string(axes.size()) + " of the four axes; " + EnumName(difficulty) + " boards use at least "
+             + std::to_string(leastAxes));
+    for (const auto& [d, count] : perDirection)
+        if (easy ? count * 2 > n : count * 3 > n)
+            fail(std::to_string(count) + " of " + std::to_string(n) + " words run " + EnumName(static_cast<Direction>(d))
+                 + "; no direction holds more than " + (easy ? "half of an " : "a third of a ") + EnumName(difficulty) + " board's words");
+
+    std::vector<std::string> stripes;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (of[i]->Direction == of[j]->Direction && Stripe(static_cast<int>(of[i]->Direction), lines[i], lines[j]))
+                stripes.push_back("\"" + of[i]->Word + "\" and \"" + of[j]->Word + "\"");
+    if (stripes.size() > 1)
+        for (const auto& pair : stripes)
+            fail(pair + " lie side by side in one direction: " + std::to_string(stripes.size())
+                 + " such stripes, and a board shows at most one");
+
+    size_t crossing = 0;
+    for (const auto& line : lines)
+        crossing += std::any_of(line.begin(), line.end(), [&](const auto& cell) { return words[cell] > 1; }) ? 1 : 0;
+    if (crossing * 4 < n)
+        fail("only " + std::to_string(crossing) + " of " + std::to_string(n) + " words cross another word; at least a quarter do");
+
+    std::vector<std::pair<int, int>> leftover;
+    for (int r = 0; r < static_cast<int>(board.Board.size()); ++r)
+        for (int c = 0; c < static_cast<int>(board.Board[static_cast<size_t>(r)].size()); ++c)
+            if (!words.contains({r, c})) leftover.emplace_back(r, c);
+    if (leftover.size() > 1)
+        for (int d = 0; d < 4; ++d) {
+            const int line = ParallelLine(d, leftover.front());
+            if (std::all_of(leftover.begin(), leftover.end(), [&](const auto& cell) { return ParallelLine(d, cell) == line; })) {
+                static const char* const names[] = {"column", "diagonal", "row", "diagonal"};
+                fail(std::string("the closing word's cells all lie on one ") + names[d] + ", where they look like one more word to find");
+                break;
+            }
+        }
+}
+
+void CheckClosingRepeats(const std::string& language, const std::map<std::string, std::string>& closingOfBoard, Breaches& breaches)
+{
+    std::map<std::string, std::vector<std::string>> boardsOf;
+    for (const auto& [board, closing] : closingOfBoard) boardsOf[closing].push_back(board);
+    for (const auto& [closing, boards] : boardsOf)
+        if (boards.size() > 2) {
+            std::string list;
+            for (const auto& b : boards) list += (list.empty() ? "" : ", ") + b;
+            breaches.push_back(language + ": the closing word \"" + closing + "\" ends " + std::to_string(boards.size())
+                               + " boards (" + list + "); a word closes two boards of a language at most");
+        }
+}
 
 int SentenceCount(const std::string& text)
 {
@@ -229,8 +349,10 @@ void CheckBoard(const std::string& path, const BoardData& board, const BoardCont
     const std::string shown = "the closing word \"" + closing + "\"";
     auto entry = context.dictionary->Get(closing);
     if (entry->Translation.empty()) fail(shown + " is not in the dictionary: the leftover cells are filler letters");
-    else if (CategoriesOf(*context.categories, entry->Translation).empty())
+    else if (auto keys = CategoriesOf(*context.categories, entry->Translation); keys.empty())
         fail(shown + ": its translation \"" + entry->Translation + "\" is not a word of CategoriesSet");
+    else if (context.category != "Mixed" && std::find(keys.begin(), keys.end(), context.category) == keys.end())
+        fail(shown + " (\"" + entry->Translation + "\") is of " + keys.front() + ", not of the board's category " + context.category);
     if (!WordsHelper::IsValidWord(closing, language, false)) fail(shown + " is not fit (IsValidWord with the rules on)");
     size_t leftover = 0;
     for (const auto& row : board.Board) leftover += row.size();

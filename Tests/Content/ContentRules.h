@@ -35,13 +35,27 @@ struct BoardContext {
     const Tandorel::Categories* categories = nullptr;
 };
 
-// The rules of one board file; `path` names it in the breaches. Fills `words` with the board's
-// placement words.
+// The rules of one board file; `path` names it in the breaches. A category board closes on a
+// word of its own category. Fills `words` with the board's placement words.
 void CheckBoard(const std::string& path, const Tandorel::BoardData& board, const BoardContext& context, Breaches& breaches,
                 std::vector<std::string>* words = nullptr);
 
 // The closing word of a board: the letters of the cells of no placement, row by row.
 std::string ClosingWord(const Tandorel::BoardData& board);
+
+// How a board lays its words out, so that it reads as a real word search and not as a list of
+// columns: at least three of the four axes (horizontal, vertical, both diagonals), all four on
+// Medium and Hard; no direction holding more than half of an Easy board's words or more than a
+// third of a larger board's; at most one pair of same-direction words side by side on
+// neighbouring parallel lines, sharing rows or columns for half the shorter word or more; at
+// least a quarter of the words crossing another; and leftover cells of the closing word that
+// do not all lie on one row, column or diagonal, where they would look like one more word.
+// Placements whose line is broken are left to CheckBoard.
+void CheckLayout(const std::string& path, const Tandorel::BoardData& board, Tandorel::Difficulties difficulty, Breaches& breaches);
+
+// The closing words of one language's boards, board path to closing word: no word closes more
+// than two boards of a language.
+void CheckClosingRepeats(const std::string& language, const std::map<std::string, std::string>& closingOfBoard, Breaches& breaches);
 
 // The board index: an entry for every language under its exact name, every category of the
 // category list and "Mixed" in every language, no category the list does not know, no empty

@@ -108,7 +108,7 @@ TEST_F(ShippedContent, EveryLanguageHasAFullDictionary)
     }
 }
 
-TEST_F(ShippedContent, EveryBoardKeepsTheBoardRules)
+TEST_F(ShippedContent, EveryBoardKeepsTheBoardAndLayoutRules)
 {
     auto index = Load<AvailableBoards>("Boards/AvailableBoards");
     auto categories = Load<Categories>("CategoriesSet");
@@ -125,6 +125,7 @@ TEST_F(ShippedContent, EveryBoardKeepsTheBoardRules)
 
         std::set<std::string> languageWords;
         std::set<int> directions;
+        std::map<std::string, std::string> closings; // board path -> closing word
         for (const auto& [category, list] : entry->Categories) {
             if (!list.Boards) continue;
             std::set<std::string> categoryWords;
@@ -137,6 +138,8 @@ TEST_F(ShippedContent, EveryBoardKeepsTheBoardRules)
                     ContentRules::BoardContext context {language, difficulty, category, &dictionary, &*categories};
                     std::vector<std::string> words;
                     ContentRules::CheckBoard(path, *data, context, breaches, &words);
+                    ContentRules::CheckLayout(path, *data, difficulty, breaches);
+                    closings[path] = ContentRules::ClosingWord(*data);
                     categoryWords.insert(words.begin(), words.end());
                     languageWords.insert(words.begin(), words.end());
                     for (const auto& p : data->Placements) directions.insert(static_cast<int>(p.Direction));
@@ -149,6 +152,7 @@ TEST_F(ShippedContent, EveryBoardKeepsTheBoardRules)
         if (const auto* mixed = entry->Categories.Find("Mixed"); mixed && mixed->UniqueWordsCount != static_cast<int>(languageWords.size()))
             breaches.push_back("Boards/AvailableBoards: " + name + "/Mixed has UniqueWordsCount " + std::to_string(mixed->UniqueWordsCount)
                                + " but the language's boards hide " + std::to_string(languageWords.size()) + " distinct words");
+        ContentRules::CheckClosingRepeats(name, closings, breaches);
         for (int d = 0; d < 8; ++d)
             if (!directions.contains(d))
                 breaches.push_back("Boards/" + name + ": no board lies a word " + EnumName(static_cast<Direction>(d)));
