@@ -7,12 +7,17 @@
 #include "Scripts/AvailableBoards.h"
 #include "Scripts/Categories.h"
 #include "Scripts/Game/Board/BoardData.h"
+#include "Scripts/GameEnd/GameScoring.h"
+#include "Scripts/Library/LibraryDefinitions.h"
+#include "Scripts/Library/LibraryEntryData.h"
 #include "Scripts/PersistedData.h"
 #include "Scripts/PersistedHistory.h"
 #include "Scripts/PersistedLeaderboard.h"
+#include "Scripts/WordInfo/WordDictionaries.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Tandorel {
 
@@ -20,6 +25,7 @@ class BoardController;
 class CategoryController;
 class CellController;
 class DifficultySelectonController;
+class GameEndController;
 class TimerController;
 class TipController;
 class WordFooterController;
@@ -44,6 +50,7 @@ public:
     DifficultySelectonController* difficultySelectonController = nullptr;
     CategoryController* categoryController = nullptr; // held, never used here
     WordFooterController* wordFooterController = nullptr;
+    GameEndController* gameEndController = nullptr;
 
     // The stored keys of the three records.
     static constexpr const char* UserDataKey = "userData";
@@ -89,8 +96,23 @@ public:
     bool IsDifficultyEnabled(Languages language, const std::string& categoryName, Difficulties difficulty);
     // Opens the difficulty dialog for the language and category, showing the flag.
     void SelectDifficulty(Languages language, const std::string& category, Platform::UI::SpritePtr flag);
-    // The last word of the board is found.
+    // --- The end of a game -------------------------------------------------------------------
+    // The last word of the board is found: stops the clock, marks the game finished, stores
+    // its new words, scores and records it (the user record and the history are written at
+    // once), then shows the closing word and the fireworks after 1 s and the end panel after 3 s.
     void OnGameFinished();
+    // The player's points at the difficulty; 0 when none.
+    int GetScore(Difficulties difficulty) const;
+    // The library levels in ladder order, each paired with its statistics in the history
+    // record and told the current WordsCount. The same list on every call.
+    std::vector<LibraryEntryData>& GetLibraryEntryData();
+    // The dictionary entry of a word (loaded per language on first use); never null.
+    std::shared_ptr<WordInfoData> GetWordInfoData(Languages language, const std::string& word);
+    // Sends "game_finished"; a failure is logged and dropped.
+    void TraceGameFinished(Languages language, const std::string& category, Difficulties difficulty);
+    // The end panel's continue button, after the panel hid itself; the points at the finished
+    // game's difficulty before and after it.
+    void OnGameEndPopupContinue(int oldScore, int newScore);
 
     // The board file and the view of the game on the screen; null before the first game.
     const BoardData* Data() const { return data ? &*data : nullptr; }
@@ -110,6 +132,10 @@ private:
     void HideBoards();
     void TraceGameStart(const std::string& language, const std::string& category, const std::string& difficulty);
     void TraceInterstitialReady();
+    // The closing word and fireworks after 1 s, the end panel after 3 s, for `game` as long as
+    // it is still the user record's last game.
+    Platform::Task ShowGameEnd(int newWords, std::shared_ptr<const Game> game, FinishedGame finished, GameScore score);
+    void WriteFinishedGame();
 
     std::shared_ptr<Tandorel::PersistedHistory> persistedHistory;
     std::shared_ptr<PersistedUserData> persistedUserData;
@@ -118,6 +144,9 @@ private:
     std::optional<BoardData> data;
     BoardController* boardController = nullptr;
     CategoriesHash categories;
+    WordDictionaries wordsDictionaries;
+    std::optional<LibraryDefinitions> libraryDefinitions;
+    std::optional<std::vector<LibraryEntryData>> libraryEntryData;
     bool started = false;
 };
 

@@ -171,7 +171,8 @@ void GameController::HideBoards()
 
 bool GameController::SelectWord(CellController& startingCell, CellController& endingCell)
 {
-    if (!data || !persistedUserData || !persistedUserData->LastGame) return false;
+    // A selection still open when the game ended or was given up is not judged.
+    if (!data || !persistedUserData || !persistedUserData->LastGame || persistedUserData->LastGame->IsFinished) return false;
     Game& game = *persistedUserData->LastGame;
     const Placement* match = nullptr;
     for (const auto& p : data->Placements)
@@ -244,17 +245,6 @@ bool GameController::IsDifficultyEnabled(Languages language, const std::string& 
 void GameController::SelectDifficulty(Languages language, const std::string& category, Platform::UI::SpritePtr flag)
 {
     if (difficultySelectonController) difficultySelectonController->Show(language, category, std::move(flag));
-}
-
-void GameController::OnGameFinished()
-{
-    // The scoring, the history and the end panel come with the end of a game; until then a
-    // finished game goes straight back to the menu.
-    if (timerController) timerController->Stop();
-    if (persistedUserData && persistedUserData->LastGame) persistedUserData->LastGame->IsFinished = true;
-    Platform::Log::Info("Game finished; back to the main menu");
-    HideBoards();
-    if (mainMenu) mainMenu->SetActive(true);
 }
 
 void GameController::TraceGameStart(const std::string& language, const std::string& category, const std::string& difficulty)

@@ -34,6 +34,8 @@ public:
     void Cancel();
 
     explicit operator bool() const { return state != nullptr; }
+    // Whether two handles name the same tween.
+    bool operator==(const TweenHandle& other) const { return state == other.state; }
 
 protected:
     friend class Tweener;

@@ -46,17 +46,30 @@ Color AccentOf(Difficulties difficulty)
     return Theme::Accent;
 }
 
-CellController& BuildCell(SceneObject& grid, int row, int column, int rows, int columns, float pitch)
+CellController& BuildCell(SceneObject& grid, int row, int column, int rows, int columns, float pitch, Color resting)
 {
-    auto& cell = grid.CreateChild("Cell " + std::to_string(row) + "," + std::to_string(column));
-    auto& rect = cell.AddComponent<RectTransform>();
+    auto& controller = BuildCellView(grid, "Cell " + std::to_string(row) + "," + std::to_string(column), pitch, resting);
+    auto& rect = *controller.Object().GetComponent<RectTransform>();
     // Anchored as fractions of the grid: row 0 at the top, column 0 at the left.
     rect.AnchorMin = {static_cast<float>(column) / columns, 1 - static_cast<float>(row + 1) / rows};
     rect.AnchorMax = {static_cast<float>(column + 1) / columns, 1 - static_cast<float>(row) / rows};
     rect.SizeDelta = {-CellGap * pitch, -CellGap * pitch};
+    controller.RowIndex = row;
+    controller.ColumnIndex = column;
+    return controller;
+}
+
+} // namespace
+
+CellController& BuildCellView(SceneObject& parent, const std::string& name, float pitch, Color resting)
+{
+    auto& cell = parent.CreateChild(name);
+    cell.AddComponent<RectTransform>();
 
     auto& background = cell.AddComponent<Image>();
-    background.Color = Color::Transparent;
+    // The view's default colour from the start: a found cell of a game resumed at start-up
+    // tweens from it (from transparent black its letter would be unreadable for a second).
+    background.Color = resting;
     background.CornerRadius = CellRadius * pitch;
     auto& trigger = cell.AddComponent<Input::EventTrigger>();
 
@@ -92,12 +105,8 @@ CellController& BuildCell(SceneObject& grid, int row, int column, int rows, int 
     controller.label = &letter;
     controller.background = &background;
     controller.eventTrigger = &trigger;
-    controller.RowIndex = row;
-    controller.ColumnIndex = column;
     return controller;
 }
-
-} // namespace
 
 CellSetup BoardCellSetup(Difficulties difficulty)
 {
@@ -144,7 +153,7 @@ BoardView BuildBoardView(SceneObject& parent, Difficulties difficulty, WordSelec
     auto& grid = view.root->CreateChild("Grid");
     grid.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, gridSize);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) view.cells.push_back(&BuildCell(grid, r, c, rows, columns, pitch));
+        for (int c = 0; c < columns; ++c) view.cells.push_back(&BuildCell(grid, r, c, rows, columns, pitch, BoardCellSetup(difficulty).DefaultColor));
 
     view.controller = &view.root->AddComponent<BoardController>();
     view.controller->difficulty = difficulty;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Platform/Scene/Color.h"
 #include "Platform/Scene/Vector.h"
 #include "Scripts/Difficulties.h"
 #include "Scripts/Game/Cell/CellSetup.h"
 
+#include <string>
 #include <vector>
 
 namespace Platform {
@@ -27,6 +29,11 @@ struct BoardView {
     // rows(d) x columns(d) cells in row-major order, as they lie in the scene.
     std::vector<CellController*> cells;
 };
+
+// One letter cell view under `parent`, named `name`, sized by its caller's rectangle: a rounded
+// background of colour `resting`, the letter (bold, `pitch` fixing its size and roundness, shown
+// as plain text), the scale-up animation "BoardCell_LetterScaleUp" and a pointer-event hub.
+CellController& BuildCellView(Platform::SceneObject& parent, const std::string& name, float pitch, Platform::Color resting);
 
 // The eight cell colours of a difficulty's board view: white cards with slate letters, and
 // the difficulty's accent for the first letter, the rays and found words.

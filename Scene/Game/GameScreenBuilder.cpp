@@ -8,6 +8,8 @@
 #include "Platform/UI/LineRenderer.h"
 #include "Scene/Common/Widgets.h"
 #include "Scene/Game/BoardViewBuilder.h"
+#include "Scene/Game/GameEndBuilder.h"
+#include "Scene/Game/WordInfoBuilder.h"
 #include "Scene/Game/WordListBuilder.h"
 #include "Scene/Theme.h"
 #include "Scripts/Game/Selection/WordSelectionController.h"
@@ -194,17 +196,22 @@ GameScreen BuildGameScreen(SceneObject& screenParent, SceneObject& popupParent, 
         *slot.link = view.controller;
     }
 
-    auto& wordInfo = popupParent.CreateChild("WordInfoPopup");
-    wordInfo.SetActive(false);
+    // The word popup opens over the end panel.
+    auto& wordInfo = BuildWordInfoPopup(popupParent, controller);
+    BuildGameEndPanel(popupParent, controller, wordInfo);
+    wordInfo.Object().SetSiblingIndex(static_cast<int>(popupParent.ChildCount()) - 1);
     auto& list = root.CreateChild("WordListArea");
     AddRect(list).Band(true, WordListTop, WordListHeight, SideInset);
-    BuildWordList(list, controller, &wordInfo.AddComponent<WordInfoController>());
+    BuildWordList(list, controller, &wordInfo);
     screen.wordListArea = &list;
 
     auto& banner = root.CreateChild("Banner");
     AddRect(banner).Band(false, 24, BannerHeight, SideInset);
-    controller.wordFooterController = &banner.AddComponent<WordFooterController>();
+    BuildFoundWordBanner(banner, controller);
     screen.banner = &banner;
+
+    // Over the whole game screen, under every popup.
+    BuildFireworks(root, controller);
     return screen;
 }
 

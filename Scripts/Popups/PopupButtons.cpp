@@ -7,13 +7,14 @@
 
 namespace Tandorel {
 
-namespace {
 void Rebind(Platform::UI::Button* button, std::function<void()> handler)
 {
     if (!button) return;
     button->OnClick.RemoveAllCodeListeners();
     button->OnClick.AddListener(std::move(handler));
 }
+
+namespace {
 void Show(Platform::SceneObject* object, bool shown)
 {
     if (object) object->SetActive(shown);

@@ -2,6 +2,8 @@
 
 #include "Platform/Scene/Component.h"
 
+#include <functional>
+
 namespace Platform::UI {
 class Button;
 class Label;
@@ -10,6 +12,10 @@ class Label;
 namespace Tandorel {
 
 class GameController;
+
+// Gives the button's click `handler` as its only handler added by code (those set in the
+// scene stay). Nothing for no button.
+void Rebind(Platform::UI::Button* button, std::function<void()> handler);
 
 // The small components that wire buttons to popups and to the game. Each binds its handlers
 // once, when its object first becomes active; those that clear first remove only the handlers

@@ -25,6 +25,8 @@ public:
 
     // The dictionary of a language, loading it first when needed.
     WordsDictionary& Dictionary(Languages language);
+    // Whether the language's dictionary has an entry of its own for the word.
+    bool HasEntry(Languages language, const std::string& word) { return Dictionary(language).Contains(word); }
     bool IsLoaded(Languages language) const { return wordsDictionaries.contains(language); }
 
     // Null, empty or white space only, by the Unicode White_Space property.

@@ -1,23 +1,51 @@
 #pragma once
 
 #include "Platform/Scene/Component.h"
+#include "Platform/Tween/TweenHandle.h"
 #include "Scripts/Languages.h"
 
 #include <string>
 
+namespace Platform::UI {
+class Label;
+class RectTransform;
+} // namespace Platform::UI
+
 namespace Tandorel {
 
-// The found-word banner under the grid. It is only a place on the game screen so far: it
-// remembers the last word and says in the log what it would show.
+class GameController;
+
+// The found-word banner under the grid. Each found word fades in with its translation and
+// description (marked NEW! when never found before), holds, scrolls left while its text does
+// not fit the strip (200 units a second, 10 s at most), holds again and fades out; a word found
+// meanwhile cuts the earlier banner short and starts from the beginning.
 class WordFooterController : public Platform::ComponentOf<WordFooterController> {
 public:
+    // Set in the scene.
+    GameController* gameController = nullptr;
+    Platform::UI::Label* label = nullptr;                      // rich text
+    Platform::SceneObject* newWordsExplanationContainer = nullptr;
+    Platform::SceneObject* labelContainer = nullptr;           // every banner animation is attached to it
+    Platform::UI::RectTransform* labelRect = nullptr;          // its lower-left offset scrolls the text
+
+    // At every game start or resume: the explanation of the new-word mark shows while the
+    // player has started 1 to 4 games before this one; the banner is hidden.
     void Initialize();
     void SetWord(const std::string& word, Languages language);
+    // Ends the scrolling of sequence `sequence`: stops `movement` and, when `sequence` is
+    // still the latest word's, starts the hold and fade-out, whose id it returns; otherwise
+    // returns `sequence` and does nothing.
+    int OnTweenMovementFinished(int sequence, Platform::TweenHandle movement);
 
-    const std::string& LastWord() const { return lastWord; }
+    // The latest word's sequence (for tests and inspection).
+    int CurrentTween() const { return currentTween; }
 
 private:
-    std::string lastWord;
+    void SetOpacity(float opacity);
+    Platform::TweenHandle StartMovement(int sequence);
+
+    int currentTween = 0;
+    int lastSequence = 0;
 };
 
 } // namespace Tandorel

@@ -3,9 +3,7 @@
 #include "Platform/Json/Json.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Storage/Resources.h"
-#include "Platform/Text/Utf.h"
-
-#include <unicode/uchar.h>
+#include "Platform/Text/CaseMapping.h"
 
 #include <vector>
 
@@ -16,15 +14,7 @@ std::string WordsDictionary::ResourcePath(Languages language)
     return "Descriptions/" + Platform::Json::EnumName(language) + "/descriptions";
 }
 
-std::string WordsDictionary::CaseKey(std::string_view word)
-{
-    std::string key;
-    key.reserve(word.size());
-    Platform::Text::ForEachCodePoint(word, [&](char32_t cp) {
-        Platform::Text::AppendUtf8(key, static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp))));
-    });
-    return key;
-}
+std::string WordsDictionary::CaseKey(std::string_view word) { return Platform::Text::ToUpperInvariant(word); }
 
 std::shared_ptr<WordInfoData> WordsDictionary::MakePlaceholder(const std::string& word)
 {

@@ -35,6 +35,8 @@ public:
     // The stored entry of the word, or a new placeholder entry that is never stored.
     std::shared_ptr<WordInfoData> Get(const std::string& word) const;
 
+    // Whether the word has an entry of its own (matched ignoring case).
+    bool Contains(const std::string& word) const { return dictionary && dictionary->contains(CaseKey(word)); }
     bool IsLoaded() const { return dictionary.has_value(); }
     size_t Size() const { return dictionary ? dictionary->size() : 0; }
 

@@ -109,8 +109,8 @@ TEST_F(Play, AWholeEasyBoardIsPlayedToItsLastWord)
         ASSERT_EQ(Found(), i + 1) << placements[i].Word;
     }
     EXPECT_TRUE(CurrentGame().IsFinished);
-    EXPECT_TRUE(Find("MainMenu")->ActiveSelf()) << "the finished game leads back to the menu";
-    EXPECT_FALSE(Controller().easyBoardController->Object().ActiveSelf());
+    EXPECT_FALSE(Find("MainMenu")->ActiveSelf()) << "the finished board stays for its end sequence";
+    EXPECT_TRUE(Controller().easyBoardController->Object().ActiveSelf());
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) {
             bool onAWord = false;

@@ -45,6 +45,9 @@ void BoardController::Initialize(const std::vector<std::vector<std::string>>& bo
 {
     const int rows = BoardHelper::GetRowsCount(difficulty);
     const int columns = BoardHelper::GetColumnsCount(difficulty);
+    // The closing word of the previous game may still be colouring; it must not reach the
+    // cells of this one.
+    ++boardGeneration;
     if (!cells) cells.emplace(rows, columns, nullptr);
     if (!cellsControllers) {
         // The active cell views, in scene order. Active means switched on themselves and every
@@ -237,9 +240,11 @@ Platform::Task BoardController::HighlightRemainingCells(std::vector<CellControll
 {
     // The cells of the grid in row-major order; whether a cell is left over is asked as the
     // colouring reaches it.
+    const int generation = boardGeneration;
     for (CellController* cell : remainingCells) {
         if (cell->IsFound) continue;
         co_await Platform::Delay(ClosingWordWaitMilliseconds);
+        if (generation != boardGeneration) co_return;
         cell->SetColorAsRemaining();
     }
 }

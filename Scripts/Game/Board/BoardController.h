@@ -72,6 +72,7 @@ private:
     std::optional<std::vector<CellController*>> cellsControllers;
     std::vector<CellController*> highlitedCells;
     Platform::DateTime lastWordSelection = Platform::DateTime::MinValue(); // local clock
+    int boardGeneration = 0; // grows at every Initialize
 };
 
 } // namespace Tandorel

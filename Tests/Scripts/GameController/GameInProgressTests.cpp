@@ -156,12 +156,12 @@ TEST_F(GameInProgress, SelectionsCountOnlyAtAPlacementsCellsInItsOrder)
     EXPECT_EQ(User().LastGame->FoundWords.size(), 2u);
     EXPECT_FALSE(User().LastGame->IsFinished);
 
-    // The last word finishes the game; for now that leads back to the menu.
+    // The last word finishes the game; the end sequence then runs over the finished board.
     Cells(1, 0, 1, 3);
     EXPECT_TRUE(controller->SelectWord(*cells[0], *cells[1]));
     EXPECT_TRUE(User().LastGame->IsFinished);
     EXPECT_FALSE(timer->IsActive());
-    EXPECT_TRUE(menu->ActiveSelf());
+    EXPECT_FALSE(menu->ActiveSelf());
 }
 
 TEST_F(GameInProgress, CategoriesAndDifficultiesAreOfferedByTheBoardIndex)

@@ -95,7 +95,8 @@ TEST_F(BoardViewBuilder, CellsAreWiredAsTheGridExpects)
     EXPECT_FALSE(cell.label->RichText) << "a letter such as < is shown as it is";
     EXPECT_EQ(cell.label->Alignment, Platform::UI::TextAlignment::Center);
     EXPECT_GE(cell.label->FontSize, 0.5f * WorldRect(cell.Object()).width);
-    EXPECT_EQ(cell.background->Color, Platform::Color::Transparent);
+    EXPECT_EQ(cell.background->Color, BoardCellSetup(Difficulties::Medium).DefaultColor)
+        << "a found cell of a resumed game tweens from the view's default colour";
     EXPECT_FALSE(cell.animator->Enabled());
 }
 

@@ -350,11 +350,20 @@ TEST_F(WordListTest, AWordThatStandsTwiceKeepsOnlyItsLaterItem)
 
 TEST_F(WordListTest, AClickOnAWordOpensTheWordPopupForItsLanguageAndCategory)
 {
-    Platform::Log::Capture log;
+    auto& wordObject = popup->Object().CreateChild("Word");
+    popup->word = &wordObject.AddComponent<Platform::UI::Label>();
+    popup->Object().SetActive(false);
     list->PlaceWords(Languages::German, "Tiere", {"Hund", "Katze"}, {});
     Item("Katze").button->Click();
-    EXPECT_EQ(log.Count("Word popup asked for \"Katze\" (German, Tiere)"), 1u);
-    EXPECT_EQ(log.Count("Hund"), 0u);
+    EXPECT_TRUE(popup->Object().ActiveSelf());
+    EXPECT_EQ(popup->word->Text, "Katze");
+    EXPECT_TRUE(wordObject.ActiveSelf()) << "a German word is shown";
+
+    // The language and the category travel with the word: the report names them.
+    Platform::Log::Capture log;
+    popup->OnReport();
+    EXPECT_EQ(log.Count("Open URL: mailto:"), 1u);
+    EXPECT_EQ(log.Count("Language%3A%20German%0D%0ACategory%3A%20Tiere"), 1u);
 }
 
 TEST_F(WordListTest, AWordNotInTheListIsReportedAndChangesNothing)

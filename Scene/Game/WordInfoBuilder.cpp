@@ -1,0 +1,96 @@
+#include "Scene/Game/WordInfoBuilder.h"
+
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/RectTransform.h"
+#include "Scene/Common/Widgets.h"
+#include "Scene/Theme.h"
+#include "Scripts/GameController.h"
+#include "Scripts/WordInfo/WordFooterController.h"
+#include "Scripts/WordInfo/WordInfoController.h"
+
+namespace Tandorel {
+
+using namespace Platform;
+using namespace Platform::UI;
+using namespace Tandorel::Widgets;
+
+namespace {
+
+// Content text is shown as it stands: markup in a word or a description is not applied.
+Label& AddPlainText(SceneObject& card, const std::string& name, float top, float height, float size, Color color,
+                    FontStyles style = FontStyles::Normal)
+{
+    auto& object = card.CreateChild(name);
+    AddRect(object).Band(true, top, height, 64);
+    auto& label = AddLabel(object, "", size, color, style);
+    label.RichText = false;
+    return label;
+}
+
+} // namespace
+
+WordInfoController& BuildWordInfoPopup(SceneObject& popups, GameController& controller)
+{
+    Modal modal = AddModal(popups, "WordInfoPopup", {940, 1000}, true);
+    auto& card = *modal.card;
+    auto& word = AddPlainText(card, "Word", 110, 110, Theme::TitleSize - 20, Theme::Ink, FontStyles::Bold);
+    auto& translation = AddPlainText(card, "Translation", 230, 80, Theme::SubtitleSize + 12, Theme::Accent, FontStyles::Bold);
+    auto& description = AddPlainText(card, "Description", 340, 380, Theme::BodySize + 2, Theme::MutedInk);
+    description.Wrapping = true;
+    description.Overflow = TextOverflow::Truncate;
+
+    auto& report = card.CreateChild("ReportButton");
+    AddRect(report).Place({0.5f, 0}, {0.5f, 0}, {0, 196}, {520, 92});
+    auto& reportButton = AddPillButton(report, "Report a mistake", Theme::Paper, Theme::MutedInk, 36);
+    auto& close = card.CreateChild("OkButton");
+    AddRect(close).Place({0.5f, 0}, {0.5f, 0}, {0, 60}, {380, 112});
+    auto& closeButton = AddPillButton(close, "Got it", Theme::Accent, Theme::Card, 44);
+
+    auto& popup = modal.popup->AddComponent<WordInfoController>();
+    popup.word = &word;
+    popup.translation = &translation;
+    popup.description = &description;
+    popup.closeButton = modal.close;
+    popup.secondaryCloseButton = &closeButton;
+    popup.reportButton = &reportButton;
+    popup.gameController = &controller;
+    return popup;
+}
+
+WordFooterController& BuildFoundWordBanner(SceneObject& place, GameController& controller)
+{
+    auto& explanation = place.CreateChild("NewWordsExplanation");
+    AddRect(explanation).Stretch();
+    auto& explanationText = AddLabel(explanation, "", Theme::CaptionSize, Theme::MutedInk);
+    explanationText.Text = "NEW! marks a word you find for the first time.";
+    explanationText.Wrapping = true;
+    explanation.SetActive(false);
+
+    auto& container = place.CreateChild("LabelContainer");
+    AddRect(container).Stretch();
+    AddCard(container, Theme::CardRadius);
+    auto& mask = container.CreateChild("Mask");
+    AddRect(mask).Stretch({28, 0, 28, 0});
+    mask.AddComponent<RectMask>();
+    auto& line = mask.CreateChild("Label");
+    auto& rect = AddRect(line).Stretch();
+    auto& label = AddLabel(line, "", Theme::BodySize + 2, Theme::Ink);
+    label.Alignment = TextAlignment::Left;
+    label.RichText = true;
+    container.SetActive(false);
+
+    auto& banner = place.AddComponent<WordFooterController>();
+    banner.gameController = &controller;
+    banner.label = &label;
+    banner.newWordsExplanationContainer = &explanation;
+    banner.labelContainer = &container;
+    banner.labelRect = &rect;
+    controller.wordFooterController = &banner;
+    return banner;
+}
+
+} // namespace Tandorel
