@@ -55,7 +55,11 @@ void StoreWords(Platform::PreferenceStore& store, int count)
     int chunks = 0;
     for (int i = 0; i < count; i += 50) {
         std::string chunk;
-        for (int k = i; k < std::min(count, i + 50); ++k) chunk += (k > i ? "," : "") + std::string("stored") + std::to_string(k);
+        for (int k = i; k < std::min(count, i + 50); ++k) {
+            if (k > i) chunk += ',';
+            chunk += "stored";
+            chunk += std::to_string(k);
+        }
         store.SetString(Tandorel::WordsCounterKey(Languages::English, ++chunks), chunk);
     }
     store.SetInt(Tandorel::WordsCounterCountKey(Languages::English), chunks);

@@ -62,8 +62,11 @@ void GameEndController::Show(const std::string& remainingWord, int baseScore, in
         if (!label) continue;
         // What an earlier showing still counts stops here.
         TweensOf(*this).StopAll(label->Object());
-        label->Text = label == newWordsScore ? "" : "0";
-        if (label == newWordsScore) continue;
+        if (label == newWordsScore) {
+            label->Text.clear();
+            continue;
+        }
+        label->Text.assign(1, '0');
         if (auto* rect = label->Object().GetComponent<Platform::UI::RectTransform>())
             rect->LocalScale = {StartScale, StartScale, StartScale};
     }
