@@ -94,9 +94,14 @@ bool WriteSceneDump(const Platform::Scene& scene, const std::string& file, std::
 
 int Run(const Options& options)
 {
+    std::string error;
+    // Fonts first: the font files are looked up on a thread of their own while the store
+    // opens and the scene is built. Text is measured with the same fonts with a window and
+    // without, so layout is the same.
+    auto fonts = Platform::Sdl::Fonts::Create(error);
+    if (!fonts) return Fail(error);
     std::string dataFolder = DataFolder(options);
     if (dataFolder.empty()) return Fail("cannot find a folder for the player's data; give one with --data-dir DIR");
-    std::string error;
     auto store = Platform::PreferenceStore::Open((std::filesystem::path(dataFolder) / "preferences.sqlite").string(), error);
     if (!store) return Fail(error);
     std::filesystem::path contentFolder = options.contentDir.empty() ? TANDOREL_INSTALLED_CONTENT : options.contentDir;
@@ -114,9 +119,6 @@ int Run(const Options& options)
         if (!script) return Fail(error);
         inputs = std::move(*script);
     }
-    // Text is measured with the same fonts with a window and without, so layout is the same.
-    auto fonts = Platform::Sdl::Fonts::Create(error);
-    if (!fonts) return Fail(error);
     auto screen = OpenScreen(options, contentFolder, *fonts, error);
     if (!screen) return Fail(error);
 

@@ -1,29 +1,16 @@
 #include "Platform/Backend/Sdl/SdlFontsImpl.h"
 
+#include "Platform/Backend/Sdl/ShapedWidth.h"
 #include "Platform/Log/Log.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <SDL.h>
-
-#include <cmath>
+#include <hb.h>
 
 namespace Platform::Sdl {
 
 namespace {
 
 constexpr size_t MaxCachedWidths = 20000;
-
-const char* FamilyName(Text::FontScript script)
-{
-    switch (script) {
-    case Text::FontScript::Latin: return "Noto Sans";
-    case Text::FontScript::Devanagari: return "Noto Sans Devanagari";
-    case Text::FontScript::Japanese: return "Noto Sans CJK JP";
-    case Text::FontScript::Korean: return "Noto Sans CJK KR";
-    }
-    return "Noto Sans";
-}
 
 // HarfBuzz's script tag for a run of the Latin family: it draws Cyrillic and Greek as well.
 const char* LatinScriptTag(std::string_view text)
@@ -36,91 +23,91 @@ const char* LatinScriptTag(std::string_view text)
     return "Latn";
 }
 
+const char* ScriptTag(const Text::FontKey& key, std::string_view text)
+{
+    switch (key.script) {
+    case Text::FontScript::Latin: return LatinScriptTag(text);
+    case Text::FontScript::Devanagari: return "Deva";
+    case Text::FontScript::Japanese: return "Hani";
+    case Text::FontScript::Korean: return "Hang";
+    }
+    return "Latn";
+}
+
 } // namespace
 
-Fonts::Impl::Impl() = default;
+void Fonts::Impl::HbFontDestroy::operator()(hb_font_t* font) const { hb_font_destroy(font); }
+void Fonts::Impl::HbBufferDestroy::operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
+
+Fonts::Impl::Impl() : buffer(hb_buffer_create()) {}
 
 Fonts::Impl::~Impl()
 {
-    for (auto& open : fonts)
-        if (open.font) TTF_CloseFont(open.font);
+    for (auto& open : fonts) {
+        open.font.reset();
+        open.shaper.reset();
+    }
     TTF_Quit();
 }
 
-FontFileEntry& Fonts::Impl::File(Text::FontScript script, bool bold)
+const FontFileEntry& Fonts::Impl::File(Text::FontScript script, bool bold)
 {
-    FontFileEntry& entry = files[static_cast<size_t>(script) * 2 + (bold ? 1 : 0)];
-    if (entry.searched) return entry;
-    entry.searched = true;
-    if (!fontconfigReady) {
-        if (!FcInit()) {
-            Log::Error("Fonts: fontconfig could not be started; no text can be drawn");
-            return entry;
-        }
-        fontconfigReady = true;
-    }
-    const char* family = FamilyName(script);
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) {
-        Log::Error(std::string("Fonts: fontconfig finds no font for ") + family);
-        return entry;
-    }
-    FcChar8* file = nullptr;
-    FcChar8* matchedFamily = nullptr;
-    int index = 0;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
-        entry.path = reinterpret_cast<const char*>(file);
-        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) entry.index = index;
-    }
-    if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) != FcResultMatch || !matchedFamily ||
-        std::string_view(reinterpret_cast<const char*>(matchedFamily)) != family) {
-        // Still usable, but the text will not look as intended.
-        Log::Error(std::string("Fonts: ") + family + " is not installed (install fonts-noto-core and fonts-noto-cjk); using " +
-                   (entry.path.empty() ? std::string("nothing") : entry.path));
-    }
-    FcPatternDestroy(match);
+    const FontFileEntry& entry = finder.Find(script, bold);
+    bool& logged = faultsLogged[static_cast<size_t>(script) * 2 + (bold ? 1 : 0)];
+    if (!logged && !entry.fault.empty()) Log::Error(entry.fault);
+    logged = true;
     return entry;
+}
+
+Fonts::Impl::OpenFont& Fonts::Impl::Open(const Text::FontKey& key)
+{
+    OpenFont& open = fonts[Face(key)];
+    if (open.tried) return open;
+    open.tried = true;
+    const FontFileEntry& entry = File(key.script, key.bold);
+    if (entry.path.empty()) return open;
+    auto& mapped = mappedFiles[entry.path];
+    if (!mapped) {
+        std::string error;
+        mapped = MappedFile::Open(entry.path, error);
+        if (!mapped) {
+            Log::Error("Fonts: cannot open " + entry.path + ": " + error);
+            return open;
+        }
+    }
+    SDL_RWops* bytes = SDL_RWFromConstMem(mapped->Data(), static_cast<int>(mapped->Size()));
+    open.font.reset(bytes ? TTF_OpenFontIndexRW(bytes, 1, key.pixelSize, entry.index) : nullptr);
+    if (!open.font) {
+        Log::Error("Fonts: cannot open " + entry.path + ": " + TTF_GetError());
+        return open;
+    }
+    open.file = mapped;
+    open.size = key.pixelSize;
+    // Light hinting, as desktops draw interface text: glyphs are fitted to the pixel grid only
+    // vertically, so they keep their designed widths and no font program has to run.
+    TTF_SetFontHinting(open.font.get(), TTF_HINTING_LIGHT);
+    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(mapped->Data()), static_cast<unsigned>(mapped->Size()),
+                                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(entry.index));
+    open.shaper.reset(hb_font_create(face));
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    loaded[static_cast<size_t>(key.script)] = true;
+    return open;
 }
 
 TTF_Font* Fonts::Impl::Get(const Text::FontKey& key)
 {
-    OpenFont& open = fonts[Face(key)];
-    if (!open.tried) {
-        open.tried = true;
-        FontFileEntry& file = File(key.script, key.bold);
-        if (!file.path.empty()) {
-            open.font = TTF_OpenFontIndex(file.path.c_str(), key.pixelSize, file.index);
-            if (open.font)
-                open.size = key.pixelSize;
-            else
-                Log::Error("Fonts: cannot open " + file.path + ": " + TTF_GetError());
-        }
-        if (open.font) loaded[static_cast<size_t>(key.script)] = true;
-    }
+    OpenFont& open = Open(key);
     if (open.font && open.size != key.pixelSize) {
-        if (TTF_SetFontSize(open.font, key.pixelSize) == 0) open.size = key.pixelSize;
+        if (TTF_SetFontSize(open.font.get(), key.pixelSize) == 0) open.size = key.pixelSize;
     }
-    return open.font;
+    return open.font.get();
 }
 
 void Fonts::Impl::PrepareRun(TTF_Font* font, const Text::FontKey& key, std::string_view text)
 {
-    const char* tag = "Latn";
-    switch (key.script) {
-    case Text::FontScript::Latin: tag = LatinScriptTag(text); break;
-    case Text::FontScript::Devanagari: tag = "Deva"; break;
-    case Text::FontScript::Japanese: tag = "Hani"; break;
-    case Text::FontScript::Korean: tag = "Hang"; break;
-    }
-    TTF_SetFontScriptName(font, tag);
+    TTF_SetFontScriptName(font, ScriptTag(key, text));
     TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
 }
 
@@ -135,11 +122,9 @@ float Fonts::Impl::MeasureRun(const Text::FontKey& key, std::string_view text)
     auto it = widths.find(cacheKey);
     if (it != widths.end()) return it->second;
     float width = 0;
-    if (TTF_Font* font = Get(key)) {
-        PrepareRun(font, key, text);
-        std::string zeroTerminated(text);
-        int w = 0, h = 0;
-        if (TTF_SizeUTF8(font, zeroTerminated.c_str(), &w, &h) == 0) width = static_cast<float>(w);
+    OpenFont& open = Open(key);
+    if (open.shaper && buffer) {
+        width = static_cast<float>(ShapedWidth(open.shaper.get(), buffer.get(), key.pixelSize, ScriptTag(key, text), text));
     } else {
         // No font at all: a rough width keeps layout going.
         width = 0.5f * key.pixelSize * static_cast<float>(text.size());
