@@ -116,6 +116,13 @@ void GameController::StartExistingGame()
         Platform::Log::Error("Board \"" + path + "\" is not shown: " + fault);
         return;
     }
+    // A game stored before the content changed is left as it was stored, and the menu stays:
+    // the next new game replaces it.
+    if (auto fault = CheckGameMatchesBoard(*board, game); !fault.empty()) {
+        Platform::Log::Error("The unfinished game on board \"" + path + "\" is not resumed: it does not match the board shipped under that name ("
+                             + fault + ")");
+        return;
+    }
     data = std::move(board);
 
     boardController = PickBoardController(game.Difficulty);

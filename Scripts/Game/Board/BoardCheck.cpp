@@ -2,6 +2,8 @@
 
 #include "Scripts/Game/Board/BoardHelper.h"
 
+#include <algorithm>
+
 namespace Tandorel {
 
 std::string CheckBoardFits(const BoardData& board, const Game& game)
@@ -27,6 +29,28 @@ std::string CheckBoardFits(const BoardData& board, const Game& game)
     if (game.BoardCompleted.Rows() != rows || game.BoardCompleted.Columns() != columns)
         return "the game's found-cell flags are " + std::to_string(game.BoardCompleted.Rows()) + " by "
             + std::to_string(game.BoardCompleted.Columns()) + ", not " + std::to_string(rows) + " by " + std::to_string(columns);
+    return {};
+}
+
+std::string CheckGameMatchesBoard(const BoardData& board, const Game& game)
+{
+    const int rows = game.BoardCompleted.Rows(), columns = game.BoardCompleted.Columns();
+    Platform::Grid<bool> covered(rows, columns);
+    for (const auto& word : game.FoundWords) {
+        auto p = std::find_if(board.Placements.begin(), board.Placements.end(), [&](const Placement& q) { return q.Word == word; });
+        if (p == board.Placements.end()) return "the found word \"" + word + "\" is not on the board";
+        const int dRow = (p->EndingRowIndex > p->StartingRowIndex) - (p->EndingRowIndex < p->StartingRowIndex);
+        const int dColumn = (p->EndingColumnIndex > p->StartingColumnIndex) - (p->EndingColumnIndex < p->StartingColumnIndex);
+        for (int r = p->StartingRowIndex, c = p->StartingColumnIndex;; r += dRow, c += dColumn) {
+            if (covered.Contains(r, c)) covered(r, c) = true;
+            if ((r == p->EndingRowIndex && c == p->EndingColumnIndex) || !covered.Contains(r, c)) break;
+        }
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            if (game.BoardCompleted(r, c) != covered(r, c))
+                return "the cell (" + std::to_string(r) + "," + std::to_string(c) + ") is " + (covered(r, c) ? "not " : "")
+                    + "flagged as found, but it lies " + (covered(r, c) ? "on a" : "on no") + " found word";
     return {};
 }
 

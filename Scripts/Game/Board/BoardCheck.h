@@ -14,4 +14,10 @@ namespace Tandorel {
 // else what does not.
 std::string CheckBoardFits(const BoardData& board, const Game& game);
 
+// Whether a stored game still belongs to the board file now shipped under its name (the
+// content may have changed since it was stored): every found word is a placement of the board,
+// and the found-cell flags are exactly the cells of the found placements. Expects a board and
+// game that fit (CheckBoardFits). Empty when they match, else the first thing that does not.
+std::string CheckGameMatchesBoard(const BoardData& board, const Game& game);
+
 } // namespace Tandorel

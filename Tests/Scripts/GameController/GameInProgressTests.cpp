@@ -211,6 +211,72 @@ TEST_F(GameInProgress, ABrokenBoardFileIsNotShownAndNamed)
     }
 }
 
+TEST_F(GameInProgress, AStoredGameThatNoLongerMatchesItsBoardIsNotResumedAndANewGameReplacesIt)
+{
+    // "cats" found in row 0, as an earlier run stored it.
+    auto stored = [] {
+        Game game;
+        game.Name = "A";
+        game.Language = Languages::English;
+        game.Category = "Animals";
+        game.Difficulty = Difficulties::Easy;
+        game.FoundWords.insert("cats");
+        game.BoardCompleted = Platform::Grid<bool>(8, 8);
+        for (int c = 0; c < 4; ++c) game.BoardCompleted(0, c) = true;
+        return game;
+    };
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string catsInRow0 = R"("StartingRowIndex":0,"EndingColumnIndex":3,"EndingRowIndex":0)";
+    struct Case {
+        const char* change;
+        std::string board;
+        int unflaggedColumn; // a cell of row 0 whose flag the stored game lost, or -1
+        const char* fault;   // empty: the game matches and is resumed
+    };
+    const Case cases[] = {
+        {"unchanged", EasyBoard, -1, ""},
+        {"the word left the board", replaced(EasyBoard, R"("Word":"cats")", R"("Word":"cows")"), -1,
+         "the found word \"cats\" is not on the board"},
+        {"the word moved to row 2", replaced(EasyBoard, catsInRow0, R"("StartingRowIndex":2,"EndingColumnIndex":3,"EndingRowIndex":2)"), -1,
+         "the cell (0,0) is flagged as found, but it lies on no found word"},
+        {"a flag of the word is lost", EasyBoard, 3, "the cell (0,3) is not flagged as found, but it lies on a found word"},
+    };
+    for (const auto& c : cases) {
+        content.Write("Boards/English/Animals/Easy/A.json", c.board);
+        auto game = stored();
+        if (c.unflaggedColumn >= 0) game.BoardCompleted(0, c.unflaggedColumn) = false;
+        User().LastGame = std::make_shared<Game>(game);
+        User().UsedBoards.clear();
+        menu->SetActive(true);
+        controller->easyBoardController->Object().SetActive(false);
+
+        Platform::Log::Capture log;
+        controller->StartExistingGame();
+        if (std::string(c.fault).empty()) {
+            for (const auto& error : log.Errors()) EXPECT_EQ(error.find("is not resumed"), std::string::npos) << error;
+            EXPECT_FALSE(menu->ActiveSelf()) << c.change << ": a game that matches its board is resumed";
+            EXPECT_TRUE(controller->easyBoardController->Object().ActiveSelf()) << c.change;
+            continue;
+        }
+        EXPECT_TRUE(menu->ActiveSelf()) << c.change;
+        EXPECT_FALSE(controller->easyBoardController->Object().ActiveSelf()) << c.change;
+        ASSERT_EQ(log.Errors().size(), 1u) << c.change << ": only the one line, and no board is laid out";
+        EXPECT_NE(log.Errors()[0].find("game on board \"Boards/English/Animals/Easy/A\" is not resumed"), std::string::npos) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find(c.fault), std::string::npos) << c.change << ": " << log.Errors()[0];
+        // The stored game is kept as it was until a new game replaces it.
+        ASSERT_TRUE(User().LastGame);
+        EXPECT_FALSE(User().LastGame->IsFinished) << c.change;
+        EXPECT_EQ(User().LastGame->FoundWords, stored().FoundWords) << c.change;
+
+        controller->StartGame(Languages::English, "Animals", Difficulties::Easy);
+        EXPECT_FALSE(menu->ActiveSelf()) << c.change << ": the new game is shown";
+        EXPECT_TRUE(User().LastGame->FoundWords.empty()) << c.change;
+    }
+}
+
 TEST_F(GameInProgress, QuitAbandonsTheGameAndLeavesTheClockPaused)
 {
     controller->StartGame(Languages::English, "Animals", Difficulties::Easy);
