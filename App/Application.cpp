@@ -10,6 +10,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/Services/AppInfo.h"
 #include "Platform/Services/UrlOpener.h"
 #include "Platform/Storage/PreferenceStore.h"
 #include "Platform/Storage/Resources.h"
@@ -30,6 +31,9 @@
 
 #ifndef TANDOREL_INSTALLED_CONTENT
 #define TANDOREL_INSTALLED_CONTENT "Content"
+#endif
+#ifndef TANDOREL_VERSION
+#error "the build gives the version the game shows (TANDOREL_VERSION)"
 #endif
 
 namespace Tandorel::App {
@@ -132,6 +136,8 @@ int Run(const Options& options)
     Platform::LoggingUrlOpener loggedLinks;
     const bool opensLinks = !options.headless && Platform::Sdl::HasDisplay();
     Platform::UrlOpener::Scope linksScope(opensLinks ? static_cast<Platform::UrlOpener&>(desktopLinks) : loggedLinks);
+    Platform::LocalAppInfo appInfo(TANDOREL_VERSION);
+    Platform::AppInfo::Scope appInfoScope(appInfo);
 
     try {
         Platform::Scene scene(clock);

@@ -6,12 +6,38 @@
 #include "Platform/UI/RectTransform.h"
 #include "Scene/Game/GameScreenBuilder.h"
 #include "Scene/MainMenu/MainMenuBuilder.h"
+#include "Scene/MainMenu/TabBarBuilder.h"
+#include "Scene/Menus/MenuScreen.h"
 #include "Scene/Menus/NewGameBuilder.h"
 #include "Scene/Theme.h"
 #include "Scripts/GameController.h"
-
+#include "Scripts/MainScreen/PagingAnimation.h"
 
 namespace Tandorel {
+
+namespace {
+
+// The screens of the main menu's tabs, each with its tab, the main screen first.
+void BuildMenuScreens(MainMenu& menu, GameController& controller)
+{
+    menu.arrowHint->gameController = &controller;
+    MenuScreen library = BuildMenuScreen(*menu.screens, "LibraryScreen", "Library", "Find words to open the great libraries");
+    MenuScreen stats = BuildMenuScreen(*menu.screens, "StatsScreen", "Statistics", "Your words and games in every language");
+    MenuScreen history = BuildMenuScreen(*menu.screens, "HistoryScreen", "History", "Your last games and personal bests");
+    // Filled by the leaderboard's own builder.
+    MenuScreen leaderboard = BuildMenuScreen(*menu.screens, "LeaderboardScreen", "Leaderboard", "");
+    MenuScreen settings = BuildMenuScreen(*menu.screens, "SettingsScreen", "Settings", "");
+    BuildTabBar(menu, {
+                          {"PlayTab", "Play", "Icons/TabPlay.svg", menu.newGamePage},
+                          {"LibraryTab", "Library", "Icons/TabLibrary.svg", library.root},
+                          {"StatsTab", "Statistics", "Icons/TabStats.svg", stats.root},
+                          {"HistoryTab", "History", "Icons/TabHistory.svg", history.root},
+                          {"LeaderboardTab", "Leaderboard", "Icons/TabLeaderboard.svg", leaderboard.root},
+                          {"SettingsTab", "Settings", "Icons/TabSettings.svg", settings.root},
+                      });
+}
+
+} // namespace
 
 void BuildGameScene(Platform::Scene& scene)
 {
@@ -30,6 +56,7 @@ void BuildGameScene(Platform::Scene& scene)
     auto& backdrop = menu.root->AddComponent<Platform::UI::Image>();
     backdrop.Color = Theme::Paper;
     controller.mainMenu = menu.root;
+    BuildMenuScreens(menu, controller);
 
     // Popups are drawn over everything: the new-game chain, then the game's own popups.
     BuildNewGameMenus(world.CreateChild("NewGamePopups"), controller, menu.root);

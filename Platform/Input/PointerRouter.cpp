@@ -1,5 +1,6 @@
 #include "Platform/Input/PointerRouter.h"
 
+#include "Platform/Input/BackKeyHandler.h"
 #include "Platform/Input/KeyboardHandler.h"
 #include "Platform/Input/ModalScope.h"
 #include "Platform/Input/PointerHandler.h"
@@ -29,6 +30,15 @@ const SceneObject* TopModal(const SceneObject& object)
     for (int i = 0; i < object.ChildCount(); ++i)
         if (const SceneObject* inner = TopModal(object.Child(i))) found = inner;
     return found;
+}
+
+// The back-key handlers of the objects shown under `object`, in hierarchy order.
+void CollectBackKeyHandlers(const SceneObject& object, std::vector<WeakRef<Component>>& out)
+{
+    if (!object.ActiveSelf()) return;
+    for (Component* component : object.GetComponents<Component>())
+        if (dynamic_cast<BackKeyHandler*>(component)) out.push_back(component->Weak());
+    for (int i = 0; i < object.ChildCount(); ++i) CollectBackKeyHandlers(object.Child(i), out);
 }
 
 struct HitWalker {
@@ -187,12 +197,29 @@ PointerEventData PointerRouter::MakeData(const PointerState& state, int pointerI
     return data;
 }
 
+void PointerRouter::OfferBackKey()
+{
+    const SceneObject* modal = TopModal(root);
+    std::vector<WeakRef<Component>> handlers;
+    CollectBackKeyHandlers(modal ? *modal : root, handlers);
+    for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
+        // A handler may hide or destroy what the ones below it belong to.
+        Component* component = it->Get();
+        if (!component || !IsActive(&component->Object())) continue;
+        if (dynamic_cast<BackKeyHandler*>(component)->OnBackKey()) return;
+    }
+}
+
 void PointerRouter::Deliver(const InputEvent& event)
 {
     if (auto* pointer = std::get_if<PointerInput>(&event)) return OnPointer(*pointer);
     if (auto* wheel = std::get_if<WheelInput>(&event)) return OnWheel(*wheel);
     auto* handler = dynamic_cast<KeyboardHandler*>(focus.Get());
-    if (!handler || !IsActive(&focus.Get()->Object())) return;
+    if (!handler || !IsActive(&focus.Get()->Object())) {
+        // With no text field taking the keyboard, Escape is the back key.
+        if (auto* key = std::get_if<KeyInput>(&event); key && key->key == Key::Escape) OfferBackKey();
+        return;
+    }
     if (auto* key = std::get_if<KeyInput>(&event)) handler->OnKey(*key);
     if (auto* text = std::get_if<TypedText>(&event)) handler->OnTypedText(*text);
     if (auto* composition = std::get_if<CompositionText>(&event)) handler->OnComposition(*composition);

@@ -39,6 +39,9 @@ class PointerHandler;
 //             released over it; then EndDrag, with the press and release positions, to the
 //             dragged element. A finger then leaves every element it was over.
 // A modal popup (ModalScope) traps every event that would reach below it.
+//
+// Keys and typed text go to the component with the keyboard focus; with none, Escape goes to
+// the back-key handlers (BackKeyHandler).
 class PointerRouter {
 public:
     explicit PointerRouter(SceneObject& root);
@@ -99,6 +102,8 @@ private:
     };
 
     void Deliver(const InputEvent& event);
+    // Offers Escape to the back-key handlers shown, the topmost first (see BackKeyHandler).
+    void OfferBackKey();
     void OnPointer(const PointerInput& input);
     void OnWheel(const WheelInput& input);
     void UpdateHover(PointerState& state, SceneObject* hit, PointerEventData& data, bool leaveAll);

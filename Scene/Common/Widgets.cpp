@@ -2,6 +2,7 @@
 
 #include "Platform/Input/ModalScope.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/BackKeyButton.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -88,6 +89,8 @@ Modal AddModal(SceneObject& parent, const std::string& name, Vec2 cardSize, bool
     auto& closeButton = close.AddComponent<Button>();
     closeButton.TargetGraphic = &closeBackground;
     modal.close = &closeButton;
+    // The back key closes the popup as its close button does.
+    popup.AddComponent<BackKeyButton>().button = &closeButton;
     return modal;
 }
 

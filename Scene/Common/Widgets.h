@@ -36,8 +36,8 @@ struct Modal {
 
 // A modal popup under `parent`: a dimmed backdrop over the whole canvas (a button with no
 // listener: the caller decides whether a tap on it closes) below a centred card of `cardSize`,
-// with a round close button in the card's upper-right corner when `withCloseButton`. Taps on
-// the card reach only the card.
+// with a round close button in the card's upper-right corner when `withCloseButton` (the back
+// key presses it too). Taps on the card reach only the card.
 Modal AddModal(Platform::SceneObject& parent, const std::string& name, Platform::Vec2 cardSize, bool withCloseButton);
 
 } // namespace Tandorel::Widgets

@@ -1,6 +1,7 @@
 #include "Scene/Game/GameScreenBuilder.h"
 
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/BackKeyButton.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
@@ -58,6 +59,8 @@ void BuildTopBar(SceneObject& bar, GameController& controller, SceneObject& retu
     backController.button = &backButton;
     backController.returnToMenuPopup = &returnToMenuPopup;
     backController.gameController = &controller;
+    // The back key asks whether to leave, as the button does.
+    back.AddComponent<BackKeyButton>().button = &backButton;
 
     auto& clock = bar.CreateChild("Clock");
     AddRect(clock).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 96});
@@ -111,6 +114,7 @@ SceneObject& BuildAdFailPopup(SceneObject& popups)
     auto& close = ok.AddComponent<ClosePopupController>();
     close.button = &button;
     close.popup = popup;
+    popup->AddComponent<BackKeyButton>().button = &button;
     return *popup;
 }
 
@@ -132,6 +136,7 @@ SceneObject& BuildReturnToMenu(SceneObject& popups, GameController& controller)
     ask.gameController = &controller;
     ask.yesButton = &yesButton;
     ask.cancelButton = &cancelButton;
+    popup->AddComponent<BackKeyButton>().button = &cancelButton;
     return *popup;
 }
 

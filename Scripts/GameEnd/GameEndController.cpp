@@ -12,6 +12,7 @@
 #include "Scripts/Game/Cell/CellController.h"
 #include "Scripts/Game/WordsHelper.h"
 #include "Scripts/GameController.h"
+#include "Scripts/ButtonBinding.h"
 #include "Scripts/Popups/PopupButtons.h"
 #include "Scripts/GameEnd/GameEndTexts.h"
 #include "Scripts/WordInfo/WordInfoController.h"

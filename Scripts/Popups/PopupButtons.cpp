@@ -3,25 +3,12 @@
 #include "Platform/Scene/CloneMap.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
+#include "Scripts/ButtonBinding.h"
 #include "Scripts/GameController.h"
 
 namespace Tandorel {
 
-void Rebind(Platform::UI::Button* button, std::function<void()> handler)
-{
-    if (!button) return;
-    button->OnClick.RemoveAllCodeListeners();
-    button->OnClick.AddListener(std::move(handler));
-}
-
-namespace {
-void Show(Platform::SceneObject* object, bool shown)
-{
-    if (object) object->SetActive(shown);
-}
-} // namespace
-
-void OpenPopupController::OnCreated() { Rebind(button, [this] { Show(popup, true); }); }
+void OpenPopupController::OnCreated() { Rebind(button, [this] { SetShown(popup, true); }); }
 void OpenPopupController::RemapLinks(const Platform::CloneMap& map)
 {
     map.Remap(button);
@@ -31,8 +18,8 @@ void OpenPopupController::RemapLinks(const Platform::CloneMap& map)
 void OpenPopupCloseCurrentController::OnCreated()
 {
     Rebind(button, [this] {
-        Show(popup, true);
-        Show(curentPopup, false);
+        SetShown(popup, true);
+        SetShown(curentPopup, false);
     });
 }
 void OpenPopupCloseCurrentController::RemapLinks(const Platform::CloneMap& map)
@@ -45,7 +32,7 @@ void OpenPopupCloseCurrentController::RemapLinks(const Platform::CloneMap& map)
 void ClosePopupController::OnCreated()
 {
     auto close = [this] {
-        if (Object().ActiveInHierarchy()) Show(popup, false);
+        if (Object().ActiveInHierarchy()) SetShown(popup, false);
     };
     if (button) button->OnClick.AddListener(close);
     if (secondaryButton) secondaryButton->OnClick.AddListener(close);
@@ -61,7 +48,7 @@ void BackButtonController::OnCreated()
 {
     Rebind(button, [this] {
         if (gameController) gameController->PauseGame();
-        Show(returnToMenuPopup, true);
+        SetShown(returnToMenuPopup, true);
     });
 }
 void BackButtonController::RemapLinks(const Platform::CloneMap& map)
@@ -92,7 +79,7 @@ void ReturnToMenuController::RemapLinks(const Platform::CloneMap& map)
 void FinishOnboardingController::OnCreated()
 {
     Rebind(button, [this] {
-        Show(popup, false);
+        SetShown(popup, false);
         if (gameController) gameController->FinishOnboarding();
     });
 }

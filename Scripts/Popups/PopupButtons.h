@@ -13,9 +13,6 @@ namespace Tandorel {
 
 class GameController;
 
-// Gives the button's click `handler` as its only handler added by code (those set in the
-// scene stay). Nothing for no button.
-void Rebind(Platform::UI::Button* button, std::function<void()> handler);
 
 // The small components that wire buttons to popups and to the game. Each binds its handlers
 // once, when its object first becomes active; those that clear first remove only the handlers

@@ -5,6 +5,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Scripts/GameController.h"
+#include "Scripts/ButtonBinding.h"
 #include "Scripts/Popups/PopupButtons.h"
 #include "Scripts/WordInfo/ReportMail.h"
 

@@ -64,55 +64,81 @@ int Distance(uint32_t argb, uint32_t rgb)
     return worst;
 }
 
+// Input events of a finger swiping the carousel to the left, which shows its next page.
+nlohmann::json SwipeToTheNextPage()
+{
+    return nlohmann::json::array({{{"t", 0.05}, {"type", "down"}, {"x", 800}, {"y", 1000}, {"pointer", 1}},
+                                  {{"t", 0.1}, {"type", "move"}, {"x", 650}, {"y", 1000}, {"pointer", 1}},
+                                  {{"t", 0.15}, {"type", "move"}, {"x", 450}, {"y", 1000}, {"pointer", 1}},
+                                  {{"t", 0.2}, {"type", "up"}, {"x", 400}, {"y", 1000}, {"pointer", 1}}});
+}
+
 } // namespace
 
 TEST(MainMenuScreen, OffscreenScreenshotShowsTheFlagsWhereTheDumpPutsThem)
 {
+    // The flags stand on two pages of the carousel: the first as the game starts, the second
+    // after a swipe to the left.
     TempFolder data;
-    auto png = data.Path() / "menu.png";
-    auto dumpFile = data.Path() / "menu.json";
-    auto run = RunGame({"--headless", "--virtual-time", "--run-for", "1", "--data-dir", data.Path().string(), "--screenshot",
-                        png.string(), "--dump-scene", dumpFile.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto swipe = data.Write("swipe.json", SwipeToTheNextPage().dump());
+    std::set<std::string> seen;
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        auto png = data.Path() / "menu.png";
+        auto dumpFile = data.Path() / "menu.json";
+        std::vector<std::string> arguments = {"--headless", "--virtual-time", "--run-for", "1", "--data-dir", data.Path().string(),
+                                              "--screenshot", png.string(), "--dump-scene", dumpFile.string()};
+        if (page == 2) arguments.insert(arguments.end(), {"--input", swipe.string()});
+        auto run = RunGame(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    std::vector<uint32_t> pixels;
-    int width = 0, height = 0;
-    std::string error;
-    ASSERT_TRUE(Platform::Sdl::ReadPng(png.string(), pixels, width, height, error)) << error;
-    ASSERT_GT(width, 0);
-    EXPECT_EQ(height * 1080, width * 1920) << "a portrait frame of the canvas's shape";
-    std::set<uint32_t> colours(pixels.begin(), pixels.end());
-    EXPECT_GT(colours.size(), 200u) << "the frame is not blank";
+        std::vector<uint32_t> pixels;
+        int width = 0, height = 0;
+        std::string error;
+        ASSERT_TRUE(Platform::Sdl::ReadPng(png.string(), pixels, width, height, error)) << error;
+        ASSERT_GT(width, 0);
+        EXPECT_EQ(height * 1080, width * 1920) << "a portrait frame of the canvas's shape";
+        std::set<uint32_t> colours(pixels.begin(), pixels.end());
+        EXPECT_GT(colours.size(), 200u) << "the frame is not blank";
 
-    auto dump = ReadJson(dumpFile);
-    ASSERT_TRUE(dump.is_array());
-    const float scale = static_cast<float>(width) / 1080;
-    auto pixelAt = [&](float x, float y) {
-        int px = static_cast<int>(x * scale), py = static_cast<int>(y * scale);
-        return pixels[static_cast<size_t>(py) * width + px];
-    };
-    ASSERT_EQ(FlagProbes.size(), 16u);
-    for (const auto& [language, probes] : FlagProbes) {
-        const auto* flag = Find(dump, "/Languages/" + language + "/Flag");
-        ASSERT_NE(flag, nullptr) << language;
-        EXPECT_TRUE((*flag)["active"].get<bool>());
-        const auto& r = (*flag)["rect"];
-        float x = r[0], y = r[1], w = r[2], h = r[3];
-        EXPECT_NEAR(w / h, 1.5f, 0.01f) << language;
-        for (const auto& p : probes)
-            EXPECT_LE(Distance(pixelAt(x + p.fx * w, y + p.fy * h), p.rgb), 40)
-                << language << " at " << p.fx << ", " << p.fy << ": " << std::hex << pixelAt(x + p.fx * w, y + p.fy * h);
-        // The card around the flag is white; beside the card is the paper background.
-        const auto* card = Find(dump, "/Languages/" + language);
-        ASSERT_NE(card, nullptr);
-        const auto& c = (*card)["rect"];
-        EXPECT_EQ(Distance(pixelAt(float(c[0]) + 12, float(c[1]) + float(c[3]) / 2), 0xFFFFFF), 0) << language;
-        EXPECT_TRUE((*card)["interactable"].get<bool>());
-        const auto* name = Find(dump, "/Languages/" + language + "/Name");
-        ASSERT_NE(name, nullptr);
-        EXPECT_FALSE((*name)["text"].get<std::string>().empty());
+        auto dump = ReadJson(dumpFile);
+        ASSERT_TRUE(dump.is_array());
+        const float scale = static_cast<float>(width) / 1080;
+        auto pixelAt = [&](float x, float y) {
+            int px = static_cast<int>(x * scale), py = static_cast<int>(y * scale);
+            return pixels[static_cast<size_t>(py) * width + px];
+        };
+        ASSERT_EQ(FlagProbes.size(), 16u);
+        int shown = 0;
+        for (const auto& [language, probes] : FlagProbes) {
+            const auto* flag = Find(dump, "/Languages/" + language + "/Flag");
+            ASSERT_NE(flag, nullptr) << language;
+            if (!(*flag)["active"].get<bool>()) continue;
+            ++shown;
+            EXPECT_TRUE(seen.insert(language).second) << language << " stands on one page only";
+            const auto& r = (*flag)["rect"];
+            float x = r[0], y = r[1], w = r[2], h = r[3];
+            EXPECT_NEAR(w / h, 1.5f, 0.01f) << language;
+            for (const auto& p : probes)
+                EXPECT_LE(Distance(pixelAt(x + p.fx * w, y + p.fy * h), p.rgb), 40)
+                    << language << " at " << p.fx << ", " << p.fy << ": " << std::hex << pixelAt(x + p.fx * w, y + p.fy * h);
+            // The card around the flag is white; beside the card is the paper background.
+            const auto* card = Find(dump, "/Languages/" + language);
+            ASSERT_NE(card, nullptr);
+            const auto& c = (*card)["rect"];
+            EXPECT_EQ(Distance(pixelAt(float(c[0]) + 12, float(c[1]) + float(c[3]) / 2), 0xFFFFFF), 0) << language;
+            EXPECT_TRUE((*card)["interactable"].get<bool>());
+            const auto* name = Find(dump, "/Languages/" + language + "/Name");
+            ASSERT_NE(name, nullptr);
+            EXPECT_FALSE((*name)["text"].get<std::string>().empty());
+        }
+        EXPECT_EQ(shown, 8) << "eight flags a page";
+        const auto* label = Find(dump, "/PagingBar/PageLabel");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ((*label)["text"], std::to_string(page) + " of 2");
+        EXPECT_EQ(Distance(pixelAt(8, 8), 0xF6F4EF), 0) << "the paper background";
     }
-    EXPECT_EQ(Distance(pixelAt(8, 8), 0xF6F4EF), 0) << "the paper background";
+    EXPECT_EQ(seen.size(), 16u) << "every language has its flag on one of the pages";
 }
 
 TEST(MainMenuScreen, LayoutIsTheSameWithAndWithoutAWindow)
@@ -135,18 +161,23 @@ TEST(MainMenuScreen, InputFileEventsReachTheFlagsWhereTheDumpPutsThem)
 {
     TempFolder data;
     auto dumpFile = data.Path() / "menu.json";
-    ASSERT_EQ(RunGame({"--headless", "--virtual-time", "--run-for", "0", "--data-dir", data.Path().string(), "--dump-scene",
-                       dumpFile.string()})
-                  .exitCode,
-              0);
-    auto dump = ReadJson(dumpFile);
+    auto swipe = data.Write("swipe.json", SwipeToTheNextPage().dump());
     for (const std::string language : {"Japanese", "English", "Dutch"}) {
+        // A flag of the second page is placed, and tapped, after a swipe has brought that page up.
+        const bool secondPage = language != "English";
+        std::vector<std::string> dumpRun = {"--headless", "--virtual-time", "--run-for", "0.3", "--data-dir",
+                                            data.Path().string(), "--dump-scene", dumpFile.string()};
+        if (secondPage) dumpRun.insert(dumpRun.end(), {"--input", swipe.string()});
+        ASSERT_EQ(RunGame(dumpRun).exitCode, 0);
+        auto dump = ReadJson(dumpFile);
         const auto* card = Find(dump, "/Languages/" + language);
         ASSERT_NE(card, nullptr);
+        ASSERT_TRUE((*card)["active"].get<bool>()) << language;
         const auto& r = (*card)["rect"];
         long x = std::lround(float(r[0]) + float(r[2]) / 2), y = std::lround(float(r[1]) + float(r[3]) / 2);
-        nlohmann::json tap = nlohmann::json::array({{{"t", 0.1}, {"type", "down"}, {"x", x}, {"y", y}},
-                                                    {{"t", 0.2}, {"type", "up"}, {"x", x}, {"y", y}, {"pointer", 0}}});
+        nlohmann::json tap = secondPage ? SwipeToTheNextPage() : nlohmann::json::array();
+        tap.push_back({{"t", 0.3}, {"type", "down"}, {"x", x}, {"y", y}});
+        tap.push_back({{"t", 0.4}, {"type", "up"}, {"x", x}, {"y", y}, {"pointer", 0}});
         auto tapFile = data.Write("tap.json", tap.dump());
         auto tapped = RunGame({"--headless", "--virtual-time", "--run-for", "0.5", "--data-dir", data.Path().string(), "--input",
                                tapFile.string()});

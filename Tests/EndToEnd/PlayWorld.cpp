@@ -155,9 +155,50 @@ std::vector<std::pair<int, int>> PlayWorld::CellsOf(const Tandorel::Placement& p
 
 void PlayWorld::DragWord(const Tandorel::Placement& p) { DragCells(CellsOf(p)); }
 
+void PlayWorld::ShowLanguagePage(const std::string& language)
+{
+    auto* flag = Find("Languages/" + language);
+    // The flag's card stands in the page's grid of languages.
+    auto* page = flag && flag->Parent() ? flag->Parent()->Parent() : nullptr;
+    if (!page || !page->Parent()) throw std::logic_error("no page with the flag of " + language);
+    for (int step = 0; step < 8 && !page->ActiveSelf(); ++step) {
+        int shown = -1;
+        for (int i = 0; i < page->Parent()->ChildCount(); ++i)
+            if (page->Parent()->Child(i).ActiveSelf()) shown = i;
+        TapObject(page->SiblingIndex() < shown ? "PagingBar/PreviousPage" : "PagingBar/NextPage");
+    }
+    if (!flag->ActiveInHierarchy()) throw std::logic_error("the arrows never brought up the flag of " + language);
+}
+
+void PlayWorld::Swipe(const std::string& pathSuffix, Platform::Vec2 movement)
+{
+    auto* object = Find(pathSuffix);
+    if (!object) throw std::logic_error("nothing at " + pathSuffix);
+    auto from = CanvasCentreOf(*object);
+    // Canvas units run downwards; `movement` runs upwards, as the finger is seen on the screen.
+    Platform::Vec2 to {from.x + movement.x, from.y - movement.y};
+    Pointer(PointerAction::Move, from);
+    Pointer(PointerAction::Down, from);
+    Frame();
+    for (int step = 1; step <= 4; ++step) {
+        float t = step / 4.0f;
+        Pointer(PointerAction::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Frame();
+    }
+    Pointer(PointerAction::Up, to);
+    Frame();
+}
+
+void PlayWorld::PressKey(Platform::Input::Key key)
+{
+    canvas->Router().Enqueue(Platform::Input::KeyInput {key, false});
+    Frame();
+}
+
 void PlayWorld::StartFromMenu(const std::string& language, const std::string& category, const std::string& difficulty)
 {
-    TapObject("NewGamePage/Languages/" + language);
+    ShowLanguagePage(language);
+    TapObject("Languages/" + language);
     TapObject("CategoryChooser/Card/Categories/" + category);
     TapObject("DifficultyDialog/Card/Difficulties/" + difficulty);
     if (auto* onboarding = Find("Onboarding"); onboarding && onboarding->ActiveInHierarchy()) TapObject("Onboarding/Card/PlayButton");

@@ -49,7 +49,14 @@ public:
     // The cells of a placement's line, first to last, as (row, column).
     static std::vector<std::pair<int, int>> CellsOf(const Tandorel::Placement& placement);
 
-    // The main menu's chain: flag, category, difficulty, and the onboarding's close button.
+    // A drag from the centre of the object whose path ends with `pathSuffix`, moving by
+    // `movement` (canvas units, y upwards) in a few steps, then released.
+    void Swipe(const std::string& pathSuffix, Platform::Vec2 movement);
+    void PressKey(Platform::Input::Key key);
+    // Steps the main screen's carousel by its arrows to the page with the language's flag.
+    void ShowLanguagePage(const std::string& language);
+    // The main menu's chain: flag (on its page), category, difficulty, and the onboarding's
+    // close button.
     void StartFromMenu(const std::string& language, const std::string& category, const std::string& difficulty);
 
     Platform::SceneObject* Find(const std::string& pathSuffix) const;

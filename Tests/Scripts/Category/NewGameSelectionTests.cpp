@@ -14,6 +14,7 @@
 #include "Scripts/Category/DifficultySelectonController.h"
 #include "Scripts/GameController.h"
 #include "Scripts/MainScreen/LanuageSelectionController.h"
+#include "Scripts/MainScreen/Paging.h"
 #include "Tests/Platform/Text/FixedShaper.h"
 #include "Tests/Support/GameFixture.h"
 
@@ -83,7 +84,13 @@ protected:
         throw std::runtime_error("no tile " + key);
     }
     bool Veiled(const std::string& key) { return Tile(key).disabledImage->Object().ActiveSelf(); }
-    void Flag(Languages language) { menu.languageButtons[static_cast<size_t>(language)]->Click(); }
+    // Presses a flag on its page of the carousel, as the player would after paging to it.
+    void Flag(Languages language)
+    {
+        while (menu.paging->CurrentPage() < PageOfLanguage(language)) menu.paging->GoForward();
+        while (menu.paging->CurrentPage() > PageOfLanguage(language)) menu.paging->GoBack();
+        menu.languageButtons[static_cast<size_t>(language)]->Click();
+    }
 
     bool ChooserShown() const { return menus.categoryPopup->ActiveSelf(); }
     bool DialogShown() const { return menus.difficultyPopup->ActiveSelf(); }

@@ -1,0 +1,28 @@
+#include "Platform/Services/AppInfo.h"
+
+#include "Platform/Scene/Scene.h"
+#include "Platform/Services/InstallId.h"
+#include "Platform/Storage/PreferenceStore.h"
+
+#include <stdexcept>
+
+namespace Platform {
+
+AppInfo& AppInfo::Current()
+{
+    AppInfo* installed = Installed<AppInfo>::Get();
+    if (!installed) throw std::logic_error("no application information service is installed");
+    return *installed;
+}
+
+std::string LocalAppInfo::DeviceIdentifier() { return InstallId::Get(PreferenceStore::Current()); }
+
+void LocalAppInfo::RequestAdvertisingIdentifier(AdvertisingIdCallback callback)
+{
+    if (!callback) return;
+    Scene::Current().Queue().Post([callback = std::move(callback)] {
+        callback({"", false, "no advertising network is connected on this platform"});
+    });
+}
+
+} // namespace Platform
