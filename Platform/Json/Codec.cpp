@@ -69,7 +69,8 @@ int64_t ReadInteger(const Document& in, int64_t min, int64_t max, Context& c)
     if (in.is_number_float()) {
         double v = in.get<double>();
         if (std::trunc(v) != v) c.Fail("expected a whole number, found " + in.dump());
-        if (v < static_cast<double>(min) || v > static_cast<double>(max)) outOfRange(in.dump());
+        // max + 1 is a power of two, exact as a double, where max itself may not be.
+        if (v < static_cast<double>(min) || v >= static_cast<double>(max) + 1.0) outOfRange(in.dump());
         return static_cast<int64_t>(v);
     }
     c.Fail("expected a whole number, found " + std::string(KindName(in)));
@@ -157,8 +158,35 @@ bool IsNoRecord(std::string_view text)
     return text.empty() || text == "null";
 }
 
+std::optional<size_t> FindTooDeep(std::string_view text, int maxDepth)
+{
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '{' || c == '[') {
+            if (++depth > maxDepth) return i;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Document> Parse(std::string_view text, std::string& error)
 {
+    // The parser and everything that walks a document go one call deeper per level, so a text
+    // nested deeper than any record could exhaust the stack: it is refused before parsing.
+    if (auto at = FindTooDeep(text, MaxNestingDepth)) {
+        error = "nested more than " + std::to_string(MaxNestingDepth) + " levels deep (at byte " + std::to_string(*at + 1) + ")";
+        return std::nullopt;
+    }
     try {
         return Document::parse(text);
     } catch (const Document::parse_error& e) {
@@ -166,8 +194,15 @@ std::optional<Document> Parse(std::string_view text, std::string& error)
         std::string what = e.what();
         auto at = what.find("parse error");
         error = "malformed JSON: " + (at == std::string::npos ? what : what.substr(at));
-        return std::nullopt;
+    } catch (const Document::exception& e) {
+        // A number beyond what a double holds (1e400), say.
+        std::string what = e.what();
+        auto at = what.find("] ");
+        error = "unreadable JSON: " + (at == std::string::npos ? what : what.substr(at + 2));
+    } catch (const std::exception& e) {
+        error = std::string("unreadable JSON: ") + e.what();
     }
+    return std::nullopt;
 }
 
 } // namespace Platform::Json

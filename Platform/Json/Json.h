@@ -31,7 +31,13 @@ struct ReadResult {
 };
 
 bool IsNoRecord(std::string_view text);
-// Parses JSON text, or says where it is malformed.
+// The deepest nesting of objects and arrays a text may have; far beyond any record's.
+inline constexpr int MaxNestingDepth = 64;
+// The position of the first bracket that opens a level beyond `maxDepth`, if any; brackets
+// inside strings do not count. The text need not be valid JSON.
+std::optional<size_t> FindTooDeep(std::string_view text, int maxDepth);
+// Parses JSON text, or says where it is malformed. Never throws: a text nested too deep, a
+// number beyond range and a lack of memory are errors like any other.
 std::optional<Document> Parse(std::string_view text, std::string& error);
 
 template <class T>
@@ -49,6 +55,9 @@ ReadResult<T> Read(std::string_view text, const TimeZone& zone = Clock::Current(
         result.value = std::move(value);
     } catch (const Error& e) {
         result.error = e.what();
+    } catch (const std::exception& e) {
+        // Whatever else reading meets (no memory for a huge list, say) makes the text unreadable.
+        result.error = std::string("unreadable: ") + e.what();
     }
     return result;
 }

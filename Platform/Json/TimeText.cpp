@@ -1,5 +1,6 @@
 #include "Platform/Json/TimeText.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace Platform::Json {
@@ -131,7 +132,10 @@ std::optional<DateTime> ParseDateTime(std::string_view text, const TimeZone& zon
     int64_t offset = (offsetHours * 60 + offsetMinutes) * TimeSpan::TicksPerMinute * (sign == '-' ? -1 : 1);
     int64_t utc = civil.Ticks() - offset;
     if (utc < 0 || utc > DateTime::MaxTicks) return std::nullopt;
-    return zone.ToLocal(DateTime(utc, DateTimeKind::Utc));
+    DateTime local = zone.ToLocal(DateTime(utc, DateTimeKind::Utc));
+    // An instant at the very ends of the calendar may have no local reading.
+    if (local.Ticks() < 0 || local.Ticks() > DateTime::MaxTicks) return std::nullopt;
+    return local;
 }
 
 std::string FormatTimeSpan(TimeSpan value)
@@ -178,10 +182,16 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view text)
         if (in.Take('.') && !in.Fraction(fraction)) return std::nullopt;
     }
     if (!in.AtEnd() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
-    if (days > 10'675'199) return std::nullopt; // beyond what 64-bit ticks hold
-    int64_t ticks = days * TimeSpan::TicksPerDay + hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute
-        + seconds * TimeSpan::TicksPerSecond + fraction;
-    return TimeSpan(negative ? -ticks : ticks);
+    // Summed without a sign, so a span beyond what 64-bit ticks hold is refused, never wrapped;
+    // a negative span may reach one tick further than a positive one.
+    constexpr uint64_t maxDays = static_cast<uint64_t>(INT64_MAX / TimeSpan::TicksPerDay);
+    if (static_cast<uint64_t>(days) > maxDays) return std::nullopt;
+    uint64_t magnitude = static_cast<uint64_t>(days) * TimeSpan::TicksPerDay
+        + static_cast<uint64_t>(hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute
+                                + seconds * TimeSpan::TicksPerSecond + fraction);
+    const uint64_t limit = static_cast<uint64_t>(INT64_MAX) + (negative ? 1u : 0u);
+    if (magnitude > limit) return std::nullopt;
+    return TimeSpan(negative ? static_cast<int64_t>(uint64_t(0) - magnitude) : static_cast<int64_t>(magnitude));
 }
 
 } // namespace Platform::Json

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Math/Saturating.h"
+
 #include <compare>
 #include <cstdint>
 
@@ -44,6 +46,13 @@ public:
     constexpr TimeSpan& operator+=(TimeSpan o) { ticks += o.ticks; return *this; }
     constexpr TimeSpan& operator-=(TimeSpan o) { ticks -= o.ticks; return *this; }
     constexpr auto operator<=>(const TimeSpan&) const = default;
+
+    // Sums that stop at the longest span either way instead of wrapping.
+    static constexpr TimeSpan SaturatingAdd(TimeSpan a, TimeSpan b) { return TimeSpan(Platform::SaturatingAdd(a.ticks, b.ticks)); }
+    static constexpr TimeSpan SaturatingSubtract(TimeSpan a, TimeSpan b)
+    {
+        return TimeSpan(Platform::SaturatingSubtract(a.ticks, b.ticks));
+    }
 
 private:
     int64_t ticks = 0;

@@ -194,3 +194,39 @@ TEST(JsonCodec, IntegralFloatsAreAcceptedForWholeNumbers)
     EXPECT_EQ(ReadOk(R"({"Number":3.0})").Number, 3);
     EXPECT_EQ(ReadOk(R"({"Number":-0})").Number, 0);
 }
+
+TEST(JsonCodec, TextsNestedTooDeepOrOutOfRangeAreErrorsNotCrashes)
+{
+    auto nested = [](size_t depth, const std::string& inner = "") {
+        return "{\"Unknown\":" + std::string(depth, '[') + inner + std::string(depth, ']') + "}";
+    };
+    struct Case { std::string text; const char* what; };
+    const Case cases[] = {
+        {nested(100'000), "nested more than 64 levels deep"},
+        {nested(10'000), "nested more than 64 levels deep"},
+        {std::string(200'000, '{'), "nested more than 64 levels deep"},
+        {nested(64), "nested more than 64 levels deep"}, // the record itself is one level
+        {R"({"Number":1e400})", "number overflow"},
+        {R"({"List":[{"Count":-1e400}]})", "number overflow"},
+        {R"({"Number":2147483648.0})", "outside"},
+        {R"({"Number":-2147483649.0})", "outside"},
+        {R"({"Span":"10675199.23:59:59"})", "not a duration"},
+        {R"({"Span":"10675200.00:00:00"})", "not a duration"},
+    };
+    for (const auto& c : cases) EXPECT_NE(ReadError(c.text).find(c.what), std::string::npos) << c.text.substr(0, 80) << " -> " << ReadError(c.text);
+
+    // Brackets inside strings do not count, and a record just inside the limit reads.
+    EXPECT_EQ(ReadOk("{\"Name\":\"" + std::string(1000, '[') + "\"}").Name, std::string(1000, '['));
+    EXPECT_TRUE(Read<Sample>(nested(63), zone).Ok()) << "63 array levels inside the record";
+    EXPECT_EQ(ReadOk(R"({"Number":2147483647.0})").Number, 2147483647);
+}
+
+TEST(JsonCodec, WholeNumbersAtTheEdgeOfSixtyFourBits)
+{
+    // 2^63 is a double that no int64_t holds; it must be refused, not converted.
+    EXPECT_FALSE(Read<int64_t>("9223372036854775808.0", zone).Ok());
+    EXPECT_FALSE(Read<int64_t>("9.3e18", zone).Ok());
+    EXPECT_EQ(*Read<int64_t>("-9223372036854775808.0", zone).value, INT64_MIN);
+    EXPECT_EQ(*Read<int64_t>("9223372036854775807", zone).value, INT64_MAX);
+    EXPECT_FALSE(Read<int64_t>("9223372036854775808", zone).Ok());
+}

@@ -84,3 +84,23 @@ TEST(TimeText, MalformedDateTimesAreRefused)
                             "2025-01-01 00:00:00", "0001-01-01T00:00:00+01:00"})
         EXPECT_FALSE(ParseDateTime(bad, zone).has_value()) << bad;
 }
+
+TEST(TimeText, DurationsBeyondSixtyFourBitTicksAreRefusedNeverWrapped)
+{
+    EXPECT_EQ(ParseTimeSpan("10675199.02:48:05.4775807")->Ticks(), INT64_MAX);
+    EXPECT_EQ(ParseTimeSpan("-10675199.02:48:05.4775808")->Ticks(), INT64_MIN);
+    for (const char* beyond : {"10675199.02:48:05.4775808", "10675199.23:59:59", "-10675199.02:48:05.4775809",
+                               "10675200.00:00:00", "99999999.23:59:59.9999999"})
+        EXPECT_FALSE(ParseTimeSpan(beyond).has_value()) << beyond;
+    // The longest spans are written and read back as they are.
+    for (int64_t ticks : {INT64_MAX, INT64_MIN}) EXPECT_EQ(ParseTimeSpan(FormatTimeSpan(TimeSpan(ticks)))->Ticks(), ticks);
+}
+
+TEST(TimeText, AnInstantWithNoLocalReadingInsideTheCalendarIsRefused)
+{
+    FixedTimeZone minusOne(-TimeSpan::FromHours(1));
+    EXPECT_FALSE(ParseDateTime("0001-01-01T00:30:00+00:00", minusOne).has_value());
+    FixedTimeZone plusOne(TimeSpan::FromHours(1));
+    EXPECT_FALSE(ParseDateTime("9999-12-31T23:30:00+00:00", plusOne).has_value());
+    EXPECT_TRUE(ParseDateTime("9999-12-31T22:30:00+00:00", plusOne).has_value());
+}
