@@ -5,12 +5,26 @@ namespace Tandorel {
 void KeepUnreadableText(Platform::PreferenceStore& store, std::string_view key, const std::string& text,
                         const std::string& fault)
 {
-    std::string side = std::string(key) + ".unreadable";
-    for (int n = 2; store.HasKey(side) && store.GetString(side) != text; ++n)
-        side = std::string(key) + ".unreadable." + std::to_string(n);
-    bool kept = store.GetString(side) == text || store.SetString(side, text);
+    const std::string base = std::string(key) + ".unreadable";
+    std::string side = base;
+    bool kept = false;
+    for (int n = 2;; ++n) {
+        auto there = store.Read(side);
+        if (there.Failed()) break; // the store says why; nothing is written over
+        if (there.Present() && there.text == text) {
+            kept = true;
+            break;
+        }
+        if (!there.Present()) {
+            kept = store.SetString(side, text) || store.HasKey(side);
+            break;
+        }
+        side = base + "." + std::to_string(n);
+    }
+    // A text that has no copy is not written over either.
+    if (!kept) store.MakeReadOnly(key);
     Platform::Log::Error("Stored record \"" + std::string(key) + "\" is unreadable (" + fault + "); "
-                         + (kept ? "its text is kept under \"" + side + "\"" : std::string("it could not be kept aside"))
+                         + (kept ? "its text is kept under \"" + side + "\"" : std::string("it could not be copied aside, so it stays where it is"))
                          + " and the game goes on without it");
 }
 

@@ -1,9 +1,15 @@
 #include "Scripts/UniqueWords/UniqueWordCounterForLaguage.h"
 
 #include "Platform/Json/EnumNames.h"
+#include "Platform/Log/Log.h"
 #include "Platform/Storage/PreferenceStore.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <string_view>
 
 namespace Tandorel {
 
@@ -17,25 +23,84 @@ std::string WordsCounterCountKey(Languages language)
     return "wordsCounter_" + Platform::Json::EnumName(language) + "_storageCounter";
 }
 
+namespace {
+
+// The chunk number of a key "wordsCounter_{language}_{n}" as the game writes it (decimal, no
+// leading zero, within int), or 0 for any other key under the prefix.
+int ChunkNumber(std::string_view key, size_t prefixLength)
+{
+    std::string_view digits = key.substr(prefixLength);
+    if (digits.empty() || digits.front() == '0' || digits.size() > 10) return 0;
+    int64_t n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n <= std::numeric_limits<int>::max() ? static_cast<int>(n) : 0;
+}
+
+void SplitInto(const std::string& text, std::vector<std::string>& chunk)
+{
+    // Split at every comma, keeping empty pieces: "" is one empty word, "A,,B" three.
+    size_t start = 0;
+    while (true) {
+        size_t comma = text.find(',', start);
+        chunk.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+}
+
+} // namespace
+
 void UniqueWordCounterForLaguage::Load(Languages language)
 {
     auto& store = Platform::PreferenceStore::Current();
-    lastStoredCounter = store.GetInt(WordsCounterCountKey(language), 0);
-    // A count below zero can only come from an edited store; it holds no chunks.
-    if (lastStoredCounter < 0) lastStoredCounter = 0;
+    lastStoredCounter = 0;
     storages.clear();
     uniqueWords.clear();
-    for (int i = 1; i <= lastStoredCounter; ++i) {
-        std::string text = store.GetString(WordsCounterKey(language, i));
-        // Split at every comma, keeping empty pieces: "" is one empty word, "A,,B" three.
-        std::vector<std::string> chunk;
-        size_t start = 0;
-        while (true) {
-            size_t comma = text.find(',', start);
-            chunk.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
+    unreadable = false;
+    const std::string countKey = WordsCounterCountKey(language);
+    const std::string prefix = "wordsCounter_" + Platform::Json::EnumName(language) + "_";
+
+    auto count = store.Read(countKey);
+    std::map<int, std::string> chunks;
+    bool read = !count.Failed() && store.ReadPrefix(prefix, [&](std::string_view key, const Platform::PreferenceStore::Stored& value) {
+        if (int n = ChunkNumber(key, prefix.size())) chunks[n] = value.text;
+    });
+    if (!read) {
+        // Saving now could write chunk 1 over words that are stored but could not be read.
+        unreadable = true;
+        Platform::Log::Error("The words found in " + Platform::Json::EnumName(language)
+                             + " could not be read; new ones are not stored in this run");
+        return;
+    }
+
+    int wanted = 0;
+    if (count.Present()) {
+        auto n = count.Integer();
+        if (!n || *n < 0 || *n > std::numeric_limits<int>::max()) {
+            // Not a count at all: the chunks that stand in a row from chunk 1 are what was saved.
+            while (chunks.contains(wanted + 1)) ++wanted;
+            Platform::Log::Error("Stored count \"" + countKey + "\" holds \"" + count.text + "\", not a number of chunks; the "
+                                 + std::to_string(wanted) + " chunks stored in a row are read");
+        } else {
+            wanted = static_cast<int>(*n);
         }
+    }
+    // The count is checked against the chunks that exist: it may name one chunk more than are
+    // stored (a missing chunk reads as empty), never more, so a huge count cannot stall the game.
+    int stored = static_cast<int>(std::distance(chunks.begin(), chunks.upper_bound(wanted)));
+    if (wanted > stored + 1) {
+        Platform::Log::Error("Stored count \"" + countKey + "\" names " + std::to_string(wanted) + " chunks, but only "
+                             + std::to_string(stored) + " of them are stored; " + std::to_string(stored + 1) + " are read");
+        wanted = stored + 1;
+    }
+    lastStoredCounter = wanted;
+    for (int i = 1; i <= wanted; ++i) {
+        std::vector<std::string> chunk;
+        auto at = chunks.find(i);
+        SplitInto(at == chunks.end() ? std::string() : at->second, chunk);
         for (const auto& word : chunk) uniqueWords.insert(word);
         storages.push_back(std::move(chunk));
     }
@@ -55,6 +120,7 @@ void UniqueWordCounterForLaguage::AddWords(Languages language, const std::vector
 
 void UniqueWordCounterForLaguage::Save(Languages language)
 {
+    if (unreadable) return; // said once, when the language was loaded
     auto& store = Platform::PreferenceStore::Current();
     int count = static_cast<int>(storages.size());
     for (int i = std::max(lastStoredCounter, 1); i <= count; ++i) {

@@ -17,6 +17,9 @@ class UniqueWordCounterForLaguage {
 public:
     static constexpr size_t ChunkSize = 50;
 
+    // Reads the language's chunks. A count that is not a number is replaced by the chunks stored
+    // in a row from chunk 1; a count may name at most one chunk more than are stored (a missing
+    // chunk reads as empty). A read the store could not do leaves the language unsaved.
     void Load(Languages language);
     // The live set: it grows as words are added.
     Platform::OrderedSet<std::string>& GetWords() { return uniqueWords; }
@@ -25,6 +28,8 @@ public:
     void Save(Languages language);
 
     int lastStoredCounter = 0;
+    // The stored words could not be read: nothing is saved for the language in this run.
+    bool unreadable = false;
     std::vector<std::vector<std::string>> storages;
     Platform::OrderedSet<std::string> uniqueWords;
 };

@@ -1,10 +1,15 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Storage/PreferenceStore.h"
+#include "Tests/Support/DamagedStore.h"
 #include "Tests/Support/TempFolder.h"
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 using namespace Platform;
 
@@ -68,4 +73,175 @@ TEST(PreferenceStore, AFileThatIsNotADatabaseIsReportedNotOverwritten)
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first.rfind("this is not a database", 0), 0u);
+}
+
+namespace {
+
+// A second connection to a store's file, as another program (the sqlite3 tool, a backup) has.
+class OtherConnection {
+public:
+    explicit OtherConnection(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+    ~OtherConnection() { sqlite3_close(db); }
+    void Run(const std::string& sql)
+    {
+        char* message = nullptr;
+        int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+        ASSERT_EQ(rc, SQLITE_OK) << sql << ": " << (message ? message : "");
+    }
+    std::string Text(const std::string& sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        std::string out;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            if (auto* t = sqlite3_column_text(s, 0)) out = reinterpret_cast<const char*>(t);
+        sqlite3_finalize(s);
+        return out;
+    }
+
+private:
+    sqlite3* db = nullptr;
+};
+
+struct FileStore {
+    TestSupport::TempFolder folder;
+    std::string path = (folder.Path() / "preferences.sqlite").string();
+    std::unique_ptr<PreferenceStore> Open()
+    {
+        std::string error;
+        auto store = PreferenceStore::Open(path, error);
+        EXPECT_TRUE(store) << error;
+        return store;
+    }
+};
+
+} // namespace
+
+TEST(PreferenceStore, TextThatIsAWholeNumberReadsAsThatNumber)
+{
+    std::string error;
+    auto store = PreferenceStore::Open(":memory:", error);
+    ASSERT_TRUE(store) << error;
+    struct Case { const char* text; int expected; };
+    for (auto c : {Case {"1", 1}, Case {" 12\n", 12}, Case {"+3", 3}, Case {"-4", -4}, Case {"2147483647", 2147483647},
+                   Case {"1.0", -1}, Case {"1e3", -1}, Case {"abc", -1}, Case {"", -1}, Case {"++1", -1},
+                   Case {"2147483648", -1}, Case {"99999999999999999999", -1}, Case {"1 2", -1}}) {
+        store->SetString("n", c.text);
+        EXPECT_EQ(store->GetInt("n", -1), c.expected) << "\"" << c.text << "\"";
+    }
+}
+
+TEST(PreferenceStore, AWriteThatMeetsALockIsKeptAndWrittenLater)
+{
+    FileStore file;
+    auto store = file.Open();
+    store->SetString("history", "old");
+    std::vector<std::string> observed;
+    store->SetWriteObserver([&](std::string_view key, std::string_view value) { observed.push_back(std::string(key) + "=" + std::string(value)); });
+    OtherConnection other(file.path);
+    other.Run("BEGIN IMMEDIATE");
+    Log::Capture log;
+    EXPECT_FALSE(store->SetString("userData", "first"));
+    EXPECT_FALSE(store->SetInt("wordsCounter_English_storageCounter", 2));
+    EXPECT_FALSE(store->SetString("userData", "second"));
+    EXPECT_TRUE(store->HasPendingWrites());
+    EXPECT_EQ(store->GetString("userData"), "second") << "reads see the kept write";
+    EXPECT_EQ(store->GetInt("wordsCounter_English_storageCounter", 0), 2);
+    EXPECT_FALSE(store->FlushPendingWrites()) << "still locked";
+    EXPECT_EQ(log.Errors().size(), 1u) << "one line for the whole busy spell";
+    EXPECT_TRUE(observed.empty());
+
+    other.Run("COMMIT");
+    EXPECT_TRUE(store->FlushPendingWrites());
+    EXPECT_FALSE(store->HasPendingWrites());
+    EXPECT_EQ(observed, std::vector<std::string>({"userData=second"}));
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='userData'"), "second");
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='wordsCounter_English_storageCounter'"), "2");
+    EXPECT_TRUE(store->SetString("userData", "third")) << "writes go straight through again";
+}
+
+TEST(PreferenceStore, AKeyThatCouldNotBeReadIsNeverWrittenOverInThatRun)
+{
+    FileStore file;
+    {
+        auto first = file.Open();
+        first->SetString("userData", TestSupport::LongValue('Q'));
+        first->SetString("history", "games");
+    }
+    ASSERT_GT(TestSupport::DamageLongValue(file.path, 'Q'), 0);
+    auto store = file.Open();
+    Log::Capture log;
+    auto read = store->Read("userData");
+    EXPECT_TRUE(read.Failed());
+    EXPECT_FALSE(read.error.empty());
+    EXPECT_EQ(store->GetString("history"), "games") << "other keys still read";
+    EXPECT_TRUE(store->IsReadOnly("userData"));
+    EXPECT_FALSE(store->SetString("userData", "a new guest"));
+    EXPECT_FALSE(store->HasPendingWrites()) << "refused, not kept";
+    EXPECT_TRUE(store->SetString("leaderboard", "x")) << "other keys are written";
+    ASSERT_EQ(log.Errors().size(), 2u) << "the failed read, the refused write";
+    EXPECT_NE(log.Errors()[0].find("\"userData\""), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[1].find("\"userData\" is not written"), std::string::npos) << log.Errors()[1];
+    store.reset();
+    OtherConnection other(file.path);
+    EXPECT_EQ(other.Text("SELECT length(value) FROM preferences WHERE key='history'"), "5");
+    EXPECT_NE(other.Text("SELECT key FROM preferences WHERE key='userData'"), "") << "the damaged record is still there";
+}
+
+TEST(PreferenceStore, ATableOfAnotherShapeIsKeptAsideAndAFreshOneMade)
+{
+    struct Case { const char* schema; const char* keptAs; };
+    const Case cases[] = {
+        {"CREATE TABLE preferences(name, data); INSERT INTO preferences VALUES('userData', 'kept');", "preferences_unreadable"},
+        {"CREATE TABLE preferences(key TEXT, value); INSERT INTO preferences VALUES('userData', 'kept');", "preferences_unreadable"},
+        {"CREATE TABLE preferences(key INTEGER PRIMARY KEY, value); INSERT INTO preferences VALUES(1, 'kept');", "preferences_unreadable"},
+        {"CREATE TABLE preferences(key TEXT PRIMARY KEY, value, extra NOT NULL); INSERT INTO preferences VALUES('userData', 'kept', 1);"
+         "CREATE TABLE preferences_unreadable(x); INSERT INTO preferences_unreadable VALUES('older');",
+         "preferences_unreadable_2"},
+        {"CREATE TABLE t(k, v); CREATE VIEW preferences AS SELECT k AS key, v AS value FROM t;", nullptr},
+    };
+    for (const auto& c : cases) {
+        FileStore file;
+        {
+            OtherConnection other(file.path);
+            other.Run(c.schema);
+        }
+        Log::Capture log;
+        auto store = file.Open();
+        ASSERT_TRUE(store) << c.schema;
+        ASSERT_EQ(log.Errors().size(), 1u) << c.schema;
+        EXPECT_NE(log.Errors()[0].find(file.path), std::string::npos) << log.Errors()[0];
+        EXPECT_TRUE(store->SetString("userData", "fresh")) << c.schema;
+        EXPECT_EQ(store->GetString("userData"), "fresh");
+        if (c.keptAs) {
+            OtherConnection other(file.path);
+            EXPECT_EQ(other.Text(std::string("SELECT count(*) FROM ") + c.keptAs), "1") << c.schema;
+            EXPECT_NE(log.Errors()[0].find(c.keptAs), std::string::npos) << log.Errors()[0];
+        }
+        // The next start finds the table it made and says nothing.
+        store.reset();
+        Log::Capture again;
+        auto reopened = file.Open();
+        EXPECT_TRUE(again.Errors().empty()) << c.schema;
+        EXPECT_EQ(reopened->GetString("userData"), "fresh");
+    }
+}
+
+TEST(PreferenceStore, KeysUnderAPrefixComeInKeyOrderWithKeptWrites)
+{
+    FileStore file;
+    auto store = file.Open();
+    store->SetString("wordsCounter_English_2", "b");
+    store->SetString("wordsCounter_English_1", "a");
+    store->SetString("wordsCounter_Englishman_1", "not this");
+    store->SetString("wordsCounter_Dutch_1", "nor this");
+    OtherConnection other(file.path);
+    other.Run("BEGIN IMMEDIATE");
+    store->SetString("wordsCounter_English_3", "c");
+    store->SetString("wordsCounter_English_1", "a2");
+    std::vector<std::string> seen;
+    EXPECT_TRUE(store->ReadPrefix("wordsCounter_English_", [&](std::string_view key, const PreferenceStore::Stored& value) {
+        seen.push_back(std::string(key) + "=" + value.text);
+    }));
+    EXPECT_EQ(seen, std::vector<std::string>({"wordsCounter_English_1=a2", "wordsCounter_English_2=b", "wordsCounter_English_3=c"}));
+    other.Run("COMMIT");
 }

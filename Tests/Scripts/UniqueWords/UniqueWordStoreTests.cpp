@@ -1,7 +1,11 @@
 #include "Platform/Storage/PreferenceStore.h"
 #include "Scripts/UniqueWords/UniqueWordCounterManager.h"
 
+#include "Platform/Log/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Tandorel;
 
@@ -132,4 +136,41 @@ TEST_F(UniqueWordStore, AMissingCountLoadsNothingAndTheNextSaveStartsAtChunkOne)
     EXPECT_EQ(store->GetString("wordsCounter_Spanish_1"), "nueva");
     // Words compare exactly.
     EXPECT_FALSE(manager().GetLocatedWords(Languages::Spanish).contains("Nueva"));
+}
+
+TEST_F(UniqueWordStore, StoredCountsAreCheckedAgainstTheChunksThatExist)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Platform::PreferenceStore&)> count;
+        size_t words;         // loaded
+        const char* rewrites; // the chunk the next word goes into, and its text after
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a count written as text", [](auto& s) { s.SetString("wordsCounter_English_storageCounter", "2"); }, 4,
+         "wordsCounter_English_2", "c,d,new"},
+        {"a count far beyond the chunks", [](auto& s) { s.SetInt("wordsCounter_English_storageCounter", 2147483647); }, 5,
+         "wordsCounter_English_3", ",new"},
+        {"a count that is not a number", [](auto& s) { s.SetString("wordsCounter_English_storageCounter", "lots"); }, 4,
+         "wordsCounter_English_2", "c,d,new"},
+        {"a negative count", [](auto& s) { s.SetInt("wordsCounter_English_storageCounter", -5); }, 4, "wordsCounter_English_2",
+         "c,d,new"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto own = Platform::PreferenceStore::Open(":memory:", error);
+        Platform::PreferenceStore::Scope scope(*own);
+        own->SetString("wordsCounter_English_1", "a,b");
+        own->SetString("wordsCounter_English_2", "c,d");
+        c.count(*own);
+        manager().ResetForTests();
+        Platform::Log::Capture log;
+        EXPECT_EQ(manager().GetLocatedWords(Languages::English).size(), c.words);
+        EXPECT_EQ(log.Errors().size(), std::string(c.name) == "a count written as text" ? 0u : 1u);
+        manager().AddWords(Languages::English, categories, [](size_t) { return std::string(); }, {"new"}, user);
+        EXPECT_EQ(own->GetString(c.rewrites), c.text);
+        EXPECT_EQ(own->GetString("wordsCounter_English_1"), "a,b") << "the first chunk is never written over";
+    }
 }
