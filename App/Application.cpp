@@ -12,6 +12,7 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Services/AppInfo.h"
 #include "Platform/Services/UrlOpener.h"
+#include "Platform/Storage/FolderLock.h"
 #include "Platform/Storage/PreferenceStore.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Text/TextShaper.h"
@@ -22,6 +23,7 @@
 #include "Scene/GameScene.h"
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +44,23 @@ namespace {
 
 constexpr int FramesPerSecond = 60;
 const Platform::TimeSpan FrameTime(Platform::TimeSpan::TicksPerSecond / FramesPerSecond);
+
+// Set by SIGTERM and SIGINT: the run ends after the frame in progress, as a clean quit.
+volatile std::sig_atomic_t quitSignal = 0;
+
+void OnQuitSignal(int) { quitSignal = 1; }
+
+// A second signal of the same kind ends the process at once (the handlers reset themselves).
+void CatchQuitSignals()
+{
+    quitSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 int Fail(const std::string& message)
 {
@@ -106,6 +125,9 @@ int Run(const Options& options)
     if (!fonts) return Fail(error);
     std::string dataFolder = DataFolder(options);
     if (dataFolder.empty()) return Fail("cannot find a folder for the player's data; give one with --data-dir DIR");
+    // One game per data folder: a second copy would write over the first one's records.
+    auto folderLock = Platform::FolderLock::Acquire(dataFolder, error);
+    if (!folderLock) return Fail(error);
     auto store = Platform::PreferenceStore::Open((std::filesystem::path(dataFolder) / "preferences.sqlite").string(), error);
     if (!store) return Fail(error);
     std::filesystem::path contentFolder = options.contentDir.empty() ? TANDOREL_INSTALLED_CONTENT : options.contentDir;
@@ -125,6 +147,8 @@ int Run(const Options& options)
     }
     auto screen = OpenScreen(options, contentFolder, *fonts, error);
     if (!screen) return Fail(error);
+    // After the window is open, so these handlers stand in for the backend's own.
+    CatchQuitSignals();
 
     Platform::Clock::Scope clockScope(clock);
     Platform::PreferenceStore::Scope storeScope(*store);
@@ -139,6 +163,7 @@ int Run(const Options& options)
     Platform::LocalAppInfo appInfo(TANDOREL_VERSION);
     Platform::AppInfo::Scope appInfoScope(appInfo);
 
+    int exitCode = 0;
     try {
         Platform::Scene scene(clock);
         Platform::UI::Canvas canvas(scene, *screen);
@@ -175,20 +200,24 @@ int Run(const Options& options)
             elapsed += frame;
             for (; nextInput < inputs.size() && inputs[nextInput].time <= elapsed.TotalSeconds(); ++nextInput)
                 canvas.Router().Enqueue(inputs[nextInput].event);
-            bool last = !canvas.PumpEvents() || (options.runFor && elapsed >= limit);
+            bool last = !canvas.PumpEvents() || (options.runFor && elapsed >= limit) || quitSignal;
             canvas.DrawEnabled = !drawLastOnly || last;
             scene.Step(static_cast<float>(frame.TotalSeconds()));
             if (last) {
-                if (!options.screenshotFile.empty() && !screen->SaveScreenshot(options.screenshotFile, error)) return Fail(error);
-                if (!options.dumpSceneFile.empty() && !WriteSceneDump(scene, options.dumpSceneFile, error)) return Fail(error);
+                if (!options.screenshotFile.empty() && !screen->SaveScreenshot(options.screenshotFile, error)) exitCode = Fail(error);
+                else if (!options.dumpSceneFile.empty() && !WriteSceneDump(scene, options.dumpSceneFile, error)) exitCode = Fail(error);
             }
             screen->Present();
             if (last) break;
         }
+        // Every clean end (the window closed, --run-for over, SIGTERM or SIGINT) keeps the
+        // player's last seconds.
+        if (quitSignal) Platform::Log::Info("Quit signal: the game closes cleanly");
+        scene.SendApplicationQuit();
     } catch (const Platform::FatalError& e) {
         return Fail(e.what());
     }
-    return 0;
+    return exitCode;
 }
 
 } // namespace Tandorel::App

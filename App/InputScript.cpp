@@ -42,6 +42,12 @@ std::optional<std::vector<TimedInput>> ParseInputScript(const std::string& text,
         } catch (const nlohmann::json::parse_error& e) {
             error = "the input file " + source + " is not valid JSON (at byte " + std::to_string(e.byte) + ")";
             return std::nullopt;
+        } catch (const nlohmann::json::exception& e) {
+            // A number beyond what a double holds (1e400), say.
+            std::string what = e.what();
+            auto at = what.find("] ");
+            error = "the input file " + source + " is not valid JSON: " + (at == std::string::npos ? what : what.substr(at + 2));
+            return std::nullopt;
         }
         error = "the input file " + source + " is not valid JSON";
         return std::nullopt;

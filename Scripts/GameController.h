@@ -15,6 +15,7 @@
 #include "Scripts/PersistedLeaderboard.h"
 #include "Scripts/WordInfo/WordDictionaries.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -120,8 +121,17 @@ public:
 
     void RemapLinks(const Platform::CloneMap& map) override;
 
+    // Writes the user record now, and whatever the store still keeps from a busy moment,
+    // waiting at most `wait` for another connection's lock. Nothing before start-up has
+    // started the save loop. True when nothing is left unwritten.
+    bool SaveUserDataNow(std::chrono::milliseconds wait);
+
 protected:
     void OnCreated() override { StartUp(); }
+    // A clean exit and going to the background write the user record at once, so they lose
+    // no play.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     const Tandorel::AvailableBoards& GetBoards();
@@ -148,6 +158,7 @@ private:
     std::optional<LibraryDefinitions> libraryDefinitions;
     std::optional<std::vector<LibraryEntryData>> libraryEntryData;
     bool started = false;
+    bool saving = false; // the save loop has started: the user record is this run's to write
 };
 
 } // namespace Tandorel

@@ -2,6 +2,7 @@
 
 #include "Platform/Json/EnumNames.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Math/Saturating.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/CloneMap.h"
 #include "Platform/Services/Analytics.h"
@@ -87,7 +88,7 @@ void GameController::StartGame(Languages language, const std::string& category, 
 
     // Interstitial pacing.
     try {
-        persistedUserData->AdsLimitCounter += static_cast<int>(difficulty) + 1;
+        persistedUserData->AdsLimitCounter = Platform::SaturatingAdd(persistedUserData->AdsLimitCounter, static_cast<int>(difficulty) + 1);
         if (persistedUserData->AdsLimitCounter >= 12 && RateMyAppManager::Instance().IsAlreadyDisplayed(*persistedUserData)) {
             TraceInterstitialReady();
             AdsHelper::Instance().ShowInterstitialAd(
@@ -111,7 +112,12 @@ void GameController::StartExistingGame()
     Game& game = *persistedUserData->LastGame;
     const std::string path = "Boards/" + EnumName(game.Language) + "/" + game.Category + "/" + EnumName(game.Difficulty) + "/" + game.Name;
     auto board = LoadOptionalResource<BoardData>(path);
-    if (!board) return;
+    if (!board) {
+        // A malformed board file has been named with its fault already.
+        if (!Platform::Resources::Current().LoadText(path))
+            Platform::Log::Error("The unfinished game is not resumed: its board \"" + path + "\" is not in the content");
+        return;
+    }
     if (auto fault = CheckBoardFits(*board, game); !fault.empty()) {
         Platform::Log::Error("Board \"" + path + "\" is not shown: " + fault);
         return;
@@ -150,7 +156,7 @@ void GameController::StartExistingGame()
     } else if (persistedUserData->GamePlayed >= 2) {
         AdsHelper::Instance().ShowBanner();
     }
-    persistedUserData->GamePlayed += 1;
+    persistedUserData->GamePlayed = Platform::SaturatingAdd(persistedUserData->GamePlayed, 1);
 }
 
 BoardController* GameController::PickBoardController(Difficulties difficulty)

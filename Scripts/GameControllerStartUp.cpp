@@ -69,6 +69,9 @@ void GameController::LoadLeaderboard()
     auto now = Platform::Clock::Current().UtcNow();
     if (stored && stored->Leaderboards) {
         leaderboard = std::make_shared<PersistedLeaderboard>(std::move(*stored));
+        // A stamp written with an offset reads as a local time; the drift counts from UTC.
+        if (leaderboard->LastUpdate.Kind() == Platform::DateTimeKind::Local)
+            leaderboard->LastUpdate = Platform::Clock::Current().Zone().ToUtc(leaderboard->LastUpdate);
         ApplyOfflineDrift(*leaderboard, now, Platform::Random::Current());
     } else {
         auto seed = LoadRequiredResource<InitialData>("InitialData");
@@ -83,12 +86,15 @@ void GameController::LoadLeaderboard()
 Platform::Task GameController::PersistDataCycle()
 {
     auto& store = PreferenceStore::Current();
+    saving = true;
     while (true) {
-        if (persistedUserData && persistedUserData->IsDirty) persistedUserData->IsDirty = false;
+        // A write that met a busy store is tried again soon, never in the same frame.
+        if (store.HasPendingWrites()) co_await Platform::Delay(1000);
+        else if (persistedUserData && persistedUserData->IsDirty) persistedUserData->IsDirty = false;
         else co_await Platform::Delay(5000);
         // After DeleteAccount no record is held, and "null" is what is stored.
-        WriteStoredRecord(store, UserDataKey, persistedUserData);
-        if (!persistedUserData) co_return;
+        SaveUserDataNow(PreferenceStore::FrameSafeWait);
+        if (!persistedUserData && !store.HasPendingWrites()) co_return;
     }
 }
 

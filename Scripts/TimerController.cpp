@@ -14,8 +14,11 @@ void TimerController::Initialize(const Game& lastGame)
     auto& clock = Platform::Clock::Current();
     active = true;
     paused = false;
-    start = clock.UtcNow() - lastGame.Duration;
-    lastUpdate = clock.UtcNow();
+    // The stored duration is kept apart from the clock readings: it may be anything a store
+    // holds, and a reading minus it could leave the calendar.
+    baseDuration = lastGame.Duration;
+    start = clock.UtcNow();
+    lastUpdate = start;
     sleepMode = Platform::TimeSpan();
     activeTime = Platform::TimeSpan();
 }
@@ -33,8 +36,8 @@ void TimerController::OnFrame(float)
     if (!active) return;
     auto now = Platform::Clock::Current().UtcNow();
     auto gap = now - lastUpdate;
-    if (gap.TotalSeconds() > 10.0 || paused) sleepMode += gap;
-    activeTime = (now - start) - sleepMode;
+    if (gap.TotalSeconds() > 10.0 || paused) sleepMode = Platform::TimeSpan::SaturatingAdd(sleepMode, gap);
+    activeTime = Platform::TimeSpan::SaturatingAdd(baseDuration, Platform::TimeSpan::SaturatingSubtract(now - start, sleepMode));
     if (gameController) gameController->UpdateGameDuration(activeTime);
     if (label) label->Text = Format(activeTime);
     lastUpdate = now;

@@ -43,6 +43,7 @@ protected:
 private:
     bool active = false;
     bool paused = false;
+    Platform::TimeSpan baseDuration; // the game's play time when it was resumed
     Platform::DateTime start;
     Platform::DateTime lastUpdate;
     Platform::TimeSpan sleepMode;

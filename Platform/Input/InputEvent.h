@@ -46,6 +46,12 @@ struct CompositionText {
     int cursor = 0; // in code points
 };
 
-using InputEvent = std::variant<PointerInput, WheelInput, KeyInput, TypedText, CompositionText>;
+// The application went to the background (its window was minimised, another app came to the
+// front) or came back. Not input for the widgets: the canvas hands it to the scene.
+struct ApplicationState {
+    bool background = false;
+};
+
+using InputEvent = std::variant<PointerInput, WheelInput, KeyInput, TypedText, CompositionText, ApplicationState>;
 
 } // namespace Platform::Input

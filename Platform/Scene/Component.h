@@ -54,6 +54,11 @@ protected:
     virtual void OnFrame(float frameSeconds) { (void)frameSeconds; }
     virtual void OnHidden() {}
     virtual void OnDestroyed() {}
+    // The application goes to the background (true) or comes back (false); sent to every
+    // component active in the hierarchy, in hierarchy order (Scene::SendApplicationPause).
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    // The application is about to end cleanly, after its last frame (Scene::SendApplicationQuit).
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class SceneObject;

@@ -98,6 +98,24 @@ void ComponentCallbacks::Frame(SceneObject& root, float frameSeconds)
     }
 }
 
+void ComponentCallbacks::Broadcast(SceneObject& root, Callback callback)
+{
+    Scope scope;
+    std::vector<WeakRef<Component>> list;
+    CollectActive(root, list);
+    for (auto& ref : list) {
+        auto* c = ref.Get();
+        if (c && c->shown && !c->destroyed && c->owner->ActiveInHierarchy()) Call(*c, callback);
+    }
+}
+
+void ComponentCallbacks::ApplicationPause(SceneObject& root, bool paused)
+{
+    Broadcast(root, paused ? Callback::Paused : Callback::Resumed);
+}
+
+void ComponentCallbacks::ApplicationQuit(SceneObject& root) { Broadcast(root, Callback::Quit); }
+
 bool ComponentCallbacks::Wanted(const Component& c) { return c.owner && !c.destroyed && c.owner->ActiveInHierarchy(); }
 
 void ComponentCallbacks::Sync(Component& c)
@@ -134,6 +152,9 @@ void ComponentCallbacks::Call(Component& c, Callback callback, float frameSecond
         case Callback::Frame: c.OnFrame(frameSeconds); break;
         case Callback::Hidden: c.OnHidden(); break;
         case Callback::Destroyed: c.OnDestroyed(); break;
+        case Callback::Paused: c.OnApplicationPause(true); break;
+        case Callback::Resumed: c.OnApplicationPause(false); break;
+        case Callback::Quit: c.OnApplicationQuit(); break;
         }
     } catch (const FatalError&) {
         throw;
@@ -146,7 +167,8 @@ void ComponentCallbacks::Call(Component& c, Callback callback, float frameSecond
 
 void ComponentCallbacks::Report(Component& c, Callback callback, const std::string& what)
 {
-    static const char* const names[] = {"OnCreated", "OnShown", "OnFrame", "OnHidden", "OnDestroyed"};
+    static const char* const names[] = {"OnCreated", "OnShown", "OnFrame", "OnHidden", "OnDestroyed",
+                                        "OnApplicationPause", "OnApplicationPause", "OnApplicationQuit"};
     // The component and its object are still in memory: every caller holds a Scope.
     Log::Error("Unhandled error in " + c.TypeName() + "." + names[static_cast<int>(callback)] + " of '" +
                c.owner->Path() + "': " + what);

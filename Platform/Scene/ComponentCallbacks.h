@@ -33,9 +33,13 @@ public:
     static void NotifyDestroyed(SceneObject& top);
     // One frame of callbacks under `root`, on the components active when it starts.
     static void Frame(SceneObject& root, float frameSeconds);
+    // OnApplicationPause or OnApplicationQuit of the components active under `root`.
+    static void ApplicationPause(SceneObject& root, bool paused);
+    static void ApplicationQuit(SceneObject& root);
 
 private:
-    enum class Callback { Created, Shown, Frame, Hidden, Destroyed };
+    enum class Callback { Created, Shown, Frame, Hidden, Destroyed, Paused, Resumed, Quit };
+    static void Broadcast(SceneObject& root, Callback callback);
 
     static bool Wanted(const Component& c);
     static void Sync(Component& c);

@@ -71,6 +71,10 @@ void Scene::Step(float frameSeconds)
     if (lateStage) RunStage(lateStage);
 }
 
+void Scene::SendApplicationPause(bool paused) { ComponentCallbacks::ApplicationPause(*root, paused); }
+
+void Scene::SendApplicationQuit() { ComponentCallbacks::ApplicationQuit(*root); }
+
 void Scene::RunDeferredDestroys()
 {
     // Destroy() asked during this step (by OnHidden or OnDestroyed) runs in the same step.

@@ -50,6 +50,10 @@ public:
     // the game's clock is real time, a test advances its ManualClock. Not re-entrant: a Step
     // from inside a frame throws std::logic_error.
     void Step(float frameSeconds);
+    // Tells every active component that the application goes to the background or comes
+    // back (OnApplicationPause), or ends cleanly (OnApplicationQuit). Between frames only.
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
     void SetInputStage(std::function<void()> stage) { inputStage = std::move(stage); }
     void SetLateStage(std::function<void()> stage) { lateStage = std::move(stage); }
 

@@ -46,7 +46,10 @@ bool Canvas::PumpEvents()
 {
     std::vector<Input::InputEvent> events;
     bool open = screen.PumpEvents(events);
-    for (auto& e : events) router.Enqueue(std::move(e));
+    for (auto& e : events) {
+        if (const auto* state = std::get_if<Input::ApplicationState>(&e)) scene.SendApplicationPause(state->background);
+        else router.Enqueue(std::move(e));
+    }
     return open;
 }
 

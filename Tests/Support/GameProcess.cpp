@@ -2,7 +2,14 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -16,11 +23,13 @@ std::string Quoted(const std::string& argument)
     }
     return out + "'";
 }
+
+std::string Binary() { return std::string(TANDOREL_BINARY_DIR) + "/tandorel"; }
 } // namespace
 
 ProcessResult RunGame(const std::vector<std::string>& arguments)
 {
-    std::string command = Quoted(std::string(TANDOREL_BINARY_DIR) + "/tandorel");
+    std::string command = Quoted(Binary());
     for (const auto& a : arguments) command += " " + Quoted(a);
     command += " 2>&1";
     ProcessResult result;
@@ -31,6 +40,53 @@ ProcessResult RunGame(const std::vector<std::string>& arguments)
     while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
     int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+RunningGame::RunningGame(const std::vector<std::string>& arguments)
+{
+    char name[] = "/tmp/tandorel-game-output-XXXXXX";
+    int fd = mkstemp(name);
+    outputFile = name;
+    pid = fork();
+    if (pid == 0) {
+        dup2(fd, 1);
+        dup2(fd, 2);
+        std::vector<std::string> all {Binary()};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(fd);
+}
+
+RunningGame::~RunningGame()
+{
+    if (!waited && pid > 0) {
+        kill(pid, SIGKILL);
+        Wait();
+    }
+    std::remove(outputFile.c_str());
+}
+
+void RunningGame::Signal(int signal) const
+{
+    if (pid > 0) kill(pid, signal);
+}
+
+ProcessResult RunningGame::Wait()
+{
+    ProcessResult result;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid) result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    waited = true;
+    std::ifstream in(outputFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    result.output = text.str();
     return result;
 }
 

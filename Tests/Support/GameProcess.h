@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace TestSupport {
@@ -12,5 +13,26 @@ struct ProcessResult {
 
 // Runs the built game binary with `arguments` and waits for it to end.
 ProcessResult RunGame(const std::vector<std::string>& arguments);
+
+// The game binary started without waiting for it: a test can signal it or start another copy
+// beside it. Waits for it when it goes out of scope.
+class RunningGame {
+public:
+    explicit RunningGame(const std::vector<std::string>& arguments);
+    ~RunningGame();
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    pid_t Pid() const { return pid; }
+    // Sends a signal (SIGTERM, SIGINT...).
+    void Signal(int signal) const;
+    // Waits for the end; the exit code is -1 when it ended by a signal.
+    ProcessResult Wait();
+
+private:
+    pid_t pid = -1;
+    std::string outputFile;
+    bool waited = false;
+};
 
 } // namespace TestSupport

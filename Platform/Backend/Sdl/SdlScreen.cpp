@@ -58,6 +58,15 @@ public:
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
             case SDL_QUIT: open = false; break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                out.emplace_back(std::in_place_type<Input::ApplicationState>, Input::ApplicationState {e.type == SDL_APP_WILLENTERBACKGROUND});
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    out.emplace_back(std::in_place_type<Input::ApplicationState>,
+                                     Input::ApplicationState {e.window.event == SDL_WINDOWEVENT_MINIMIZED});
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -1,0 +1,54 @@
+#include "Platform/Storage/FolderLock.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Platform {
+
+std::unique_ptr<FolderLock> FolderLock::Acquire(const std::filesystem::path& folder, std::string& error)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot make the data folder " + folder.string() + ": " + ec.message();
+        return nullptr;
+    }
+    const auto file = folder / FileName;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot open the lock file " + file.string() + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int why = errno;
+        char holder[32] = {};
+        ssize_t n = ::pread(fd, holder, sizeof holder - 1, 0);
+        ::close(fd);
+        if (why == EWOULDBLOCK) {
+            std::string pid = n > 0 ? std::string(holder, static_cast<size_t>(n)) : std::string();
+            while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+            error = "another copy of the game is already using the data folder " + folder.string()
+                + (pid.empty() ? std::string() : " (process " + pid + ")")
+                + "; close it first, or give this one another folder with --data-dir";
+        } else {
+            error = "cannot lock the data folder " + folder.string() + ": " + std::strerror(why);
+        }
+        return nullptr;
+    }
+    // Who holds it, for the message a second copy gives.
+    std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+        ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+        (void)written;
+    }
+    return std::unique_ptr<FolderLock>(new FolderLock(fd));
+}
+
+FolderLock::~FolderLock() { ::close(fd); }
+
+} // namespace Platform
