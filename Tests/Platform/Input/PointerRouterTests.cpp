@@ -1,4 +1,4 @@
-#include "../UI/UiFixture.h"
+#include "Tests/Platform/UI/UiFixture.h"
 
 #include "Platform/Input/EventTrigger.h"
 #include "Platform/Input/ModalScope.h"

@@ -1,4 +1,4 @@
-#include "../Text/FixedShaper.h"
+#include "Tests/Platform/Text/FixedShaper.h"
 
 #include "Platform/Backend/Sdl/SdlFonts.h"
 #include "Platform/Backend/Sdl/SdlScreen.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../Text/FixedShaper.h"
+#include "Tests/Platform/Text/FixedShaper.h"
 
 #include "Platform/Backend/Headless/HeadlessScreen.h"
 #include "Platform/Scene/Scene.h"

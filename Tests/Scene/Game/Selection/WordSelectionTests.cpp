@@ -10,7 +10,7 @@
 #include "Scripts/Game/Selection/WordSelectionController.h"
 #include "Scripts/GameController.h"
 #include "Tests/Platform/Text/FixedShaper.h"
-#include "Tests/Scripts/Game/Board/GridWorld.h"
+#include "Tests/Scene/Game/Board/GridWorld.h"
 
 #include <gtest/gtest.h>
 

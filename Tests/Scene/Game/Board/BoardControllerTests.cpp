@@ -4,7 +4,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Scripts/Game/Selection/WordSelectionController.h"
-#include "Tests/Scripts/Game/Board/GridWorld.h"
+#include "Tests/Scene/Game/Board/GridWorld.h"
 
 #include <gtest/gtest.h>
 

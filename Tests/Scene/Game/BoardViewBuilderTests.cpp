@@ -11,7 +11,7 @@
 #include "Platform/UI/Screen.h"
 #include "Scene/Game/BoardViewBuilder.h"
 #include "Scripts/Game/Selection/WordSelectionController.h"
-#include "Tests/Scripts/Game/Board/GridWorld.h"
+#include "Tests/Scene/Game/Board/GridWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Platform/UI/Label.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Game/Cell/CellController.h"
-#include "Tests/Scripts/Game/Board/GridWorld.h"
+#include "Tests/Scene/Game/Board/GridWorld.h"
 #include "Tests/Support/GameFixture.h"
 
 #include <gtest/gtest.h>
