@@ -7,6 +7,7 @@
 #include "Scene/Game/GameScreenBuilder.h"
 #include "Scene/MainMenu/MainMenuBuilder.h"
 #include "Scene/MainMenu/TabBarBuilder.h"
+#include "Scene/Menus/HistoryScreenBuilder.h"
 #include "Scene/Menus/MenuScreen.h"
 #include "Scene/Menus/NewGameBuilder.h"
 #include "Scene/Theme.h"
@@ -23,7 +24,8 @@ void BuildMenuScreens(MainMenu& menu, GameController& controller)
     menu.arrowHint->gameController = &controller;
     MenuScreen library = BuildMenuScreen(*menu.screens, "LibraryScreen", "Library", "Find words to open the great libraries");
     MenuScreen stats = BuildMenuScreen(*menu.screens, "StatsScreen", "Statistics", "Your words and games in every language");
-    MenuScreen history = BuildMenuScreen(*menu.screens, "HistoryScreen", "History", "Your last games and personal bests");
+    MenuScreen history = BuildMenuScreen(*menu.screens, "HistoryScreen", "History", "Your best times and your last games");
+    BuildHistoryScreen(history, controller);
     // Filled by the leaderboard's own builder.
     MenuScreen leaderboard = BuildMenuScreen(*menu.screens, "LeaderboardScreen", "Leaderboard", "");
     MenuScreen settings = BuildMenuScreen(*menu.screens, "SettingsScreen", "Settings", "");
