@@ -5,13 +5,15 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scene/Game/GameScreenBuilder.h"
+#include "Scene/Leaderboard/LeaderboardScreenBuilder.h"
 #include "Scene/MainMenu/MainMenuBuilder.h"
 #include "Scene/MainMenu/TabBarBuilder.h"
-#include "Scene/Menus/HistoryScreenBuilder.h"
 #include "Scene/Menus/MenuScreen.h"
 #include "Scene/Menus/NewGameBuilder.h"
+#include "Scene/Popups/ChangeNickPopupBuilder.h"
 #include "Scene/Theme.h"
 #include "Scripts/GameController.h"
+#include "Scripts/Leaderboard/LeaderboardButtonController.h"
 #include "Scripts/MainScreen/PagingAnimation.h"
 
 namespace Tandorel {
@@ -24,18 +26,24 @@ void BuildMenuScreens(MainMenu& menu, GameController& controller)
     menu.arrowHint->gameController = &controller;
     MenuScreen library = BuildMenuScreen(*menu.screens, "LibraryScreen", "Library", "Find words to open the great libraries");
     MenuScreen stats = BuildMenuScreen(*menu.screens, "StatsScreen", "Statistics", "Your words and games in every language");
-    MenuScreen history = BuildMenuScreen(*menu.screens, "HistoryScreen", "History", "Your best times and your last games");
-    BuildHistoryScreen(history, controller);
-    // Filled by the leaderboard's own builder.
-    MenuScreen leaderboard = BuildMenuScreen(*menu.screens, "LeaderboardScreen", "Leaderboard", "");
+    MenuScreen history = BuildMenuScreen(*menu.screens, "HistoryScreen", "History", "Your last games and personal bests");
+    MenuScreen leaderboard = BuildMenuScreen(*menu.screens, "LeaderboardScreen", "Leaderboard", "Your place among the players");
+    auto& leaderboardView = BuildLeaderboardScreen(*leaderboard.root, controller);
+    // The leaderboard tab opens the leaderboard on the last game's difficulty.
+    auto leaderboardTab = [&controller, &leaderboardView](Platform::SceneObject& tab) -> NavigationButton& {
+        auto& button = tab.AddComponent<LeaderboardButtonController>();
+        button.gameController = &controller;
+        button.leaderboardController = &leaderboardView;
+        return button;
+    };
     MenuScreen settings = BuildMenuScreen(*menu.screens, "SettingsScreen", "Settings", "");
     BuildTabBar(menu, {
-                          {"PlayTab", "Play", "Icons/TabPlay.svg", menu.newGamePage},
-                          {"LibraryTab", "Library", "Icons/TabLibrary.svg", library.root},
-                          {"StatsTab", "Statistics", "Icons/TabStats.svg", stats.root},
-                          {"HistoryTab", "History", "Icons/TabHistory.svg", history.root},
-                          {"LeaderboardTab", "Leaderboard", "Icons/TabLeaderboard.svg", leaderboard.root},
-                          {"SettingsTab", "Settings", "Icons/TabSettings.svg", settings.root},
+                          {"PlayTab", "Play", "Icons/TabPlay.svg", menu.newGamePage, {}},
+                          {"LibraryTab", "Library", "Icons/TabLibrary.svg", library.root, {}},
+                          {"StatsTab", "Statistics", "Icons/TabStats.svg", stats.root, {}},
+                          {"HistoryTab", "History", "Icons/TabHistory.svg", history.root, {}},
+                          {"LeaderboardTab", "Leaderboard", "Icons/TabLeaderboard.svg", leaderboard.root, leaderboardTab},
+                          {"SettingsTab", "Settings", "Icons/TabSettings.svg", settings.root, {}},
                       });
 }
 
@@ -59,10 +67,14 @@ void BuildGameScene(Platform::Scene& scene)
     backdrop.Color = Theme::Paper;
     controller.mainMenu = menu.root;
     BuildMenuScreens(menu, controller);
+    // After a game, over the game screen; its Continue leads back to the menu.
+    BuildEndOfGameLeaderboard(world, controller, *menu.root);
 
     // Popups are drawn over everything: the new-game chain, then the game's own popups.
     BuildNewGameMenus(world.CreateChild("NewGamePopups"), controller, menu.root);
     game.onboarding->Parent()->SetSiblingIndex(static_cast<int>(world.ChildCount()) - 1);
+    // The nickname prompt opens over the end of a game and over the settings.
+    BuildChangeNickPopup(world, controller);
     world.SetActive(true);
 }
 

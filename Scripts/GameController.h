@@ -16,14 +16,19 @@
 #include "Scripts/WordInfo/WordDictionaries.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace Tandorel {
 
+namespace Leaderboard {
+class LeaderboardController;
+}
 class BoardController;
 class CategoryController;
+class ChangeNickPopupController;
 class CellController;
 class DifficultySelectonController;
 class GameEndController;
@@ -52,6 +57,8 @@ public:
     CategoryController* categoryController = nullptr; // held, never used here
     WordFooterController* wordFooterController = nullptr;
     GameEndController* gameEndController = nullptr;
+    ChangeNickPopupController* changeNickPopupController = nullptr;
+    Leaderboard::LeaderboardController* leaderboardController = nullptr; // the end-of-game leaderboard
 
     // The stored keys of the three records.
     static constexpr const char* UserDataKey = "userData";
@@ -111,9 +118,27 @@ public:
     std::shared_ptr<WordInfoData> GetWordInfoData(Languages language, const std::string& word);
     // Sends "game_finished"; a failure is logged and dropped.
     void TraceGameFinished(Languages language, const std::string& category, Difficulties difficulty);
-    // The end panel's continue button, after the panel hid itself; the points at the finished
-    // game's difficulty before and after it.
+
+    // --- After a game: nickname, leaderboard, back to the menu ---------------------------------
+    // The end panel's continue button, after the panel hid itself, with the points at the
+    // finished game's difficulty before and after it: asks for a nickname until one was set,
+    // then opens the leaderboard of that difficulty with the climb from the old to the new points.
     void OnGameEndPopupContinue(int oldScore, int newScore);
+    // Stores the nickname exactly as given and marks it set.
+    void SetNickName(const std::string& nickname);
+    void ShowLeaderboardAnimation(int oldScore, int newScore);
+    // The end-of-game leaderboard was left: the reminder permission (once) and, at that first
+    // time only, the review prompt. A failure is logged; the leaderboard closes anyway.
+    void OnLeaderboardHide();
+    // The player's own entry: the nickname and the points of that difficulty (0 for none).
+    RankData GetPlayerRankData(Difficulties difficulty) const;
+    // The stored computer players of that difficulty (the record's own list: copy it before
+    // changing it). Throws when the record has no list for it.
+    const std::vector<RankData>& GetLeaderboard(Difficulties difficulty) const;
+    // The last game's difficulty; Medium with no user record or no game yet.
+    Difficulties GetLastDifficulty() const;
+    const std::vector<RankData>& GetLastLeaderboard(Difficulties& difficulty) const;
+    void OnNickChangedInOnboarding(const std::function<void()>& action);
 
     // The board file and the view of the game on the screen; null before the first game.
     const BoardData* Data() const { return data ? &*data : nullptr; }

@@ -26,7 +26,10 @@ SceneObject::~SceneObject()
     life.Expire();
     for (auto& c : components) c->life.Expire();
     while (!children.empty()) children.pop_back();
-    while (!components.empty()) components.pop_back();
+    while (!components.empty()) {
+        components.pop_back();
+        lookups.clear();
+    }
 }
 
 std::string SceneObject::Path() const
@@ -127,6 +130,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
     component->owner = this;
     Component& added = *component;
     components.push_back(std::move(component));
+    lookups.clear();
     ComponentCallbacks::Refresh(added);
 }
 
@@ -214,6 +218,7 @@ void SceneObject::CloneInto(SceneObject& copy, CloneMap& map) const
         cc->owner = &copy;
         map.Add(*c, *cc);
         copy.components.push_back(std::move(cc));
+        copy.lookups.clear();
     }
     for (const auto& child : children) {
         auto cc = std::make_unique<SceneObject>(child->name);

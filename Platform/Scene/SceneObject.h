@@ -13,6 +13,12 @@
 
 namespace Platform {
 
+namespace Detail {
+// One address per type, naming it in GetComponent's answers.
+template <class T>
+inline constexpr char ComponentLookupKey = 0;
+} // namespace Detail
+
 // A node of the scene: owns its children and its components. Main thread only.
 //
 // An object is active in the hierarchy when it and every parent are active and the top of its
@@ -66,13 +72,20 @@ public:
         Attach(std::move(owned));
         return component;
     }
-    // The first component of type T (or derived from it) on this object.
+    // The first component of type T (or derived from it) on this object. The answer is kept
+    // until a component is added, so layout, drawing and routing, which ask every frame, pay
+    // for the type test once.
     template <class T>
     T* GetComponent() const
     {
+        const void* key = &Detail::ComponentLookupKey<T>;
+        for (const auto& lookup : lookups)
+            if (lookup.key == key) return static_cast<T*>(lookup.found);
+        T* found = nullptr;
         for (const auto& c : components)
-            if (auto found = dynamic_cast<T*>(c.get())) return found;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups.push_back({key, found});
+        return found;
     }
     // Every component of type T on this object, in the order they were added.
     template <class T>
@@ -144,6 +157,12 @@ private:
     Scene* rootOf = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    // Answers of GetComponent by type; emptied whenever a component is added.
+    struct Lookup {
+        const void* key;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups;
     LifeToken life;
     bool activeSelf = true;
     bool destroyRequested = false;

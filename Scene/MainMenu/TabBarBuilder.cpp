@@ -71,7 +71,7 @@ TabBar BuildTabBar(MainMenu& menu, const std::vector<TabSpec>& tabs)
         auto& button = tab.AddComponent<Button>();
         button.TargetGraphic = &hit;
 
-        auto& navigation = tab.AddComponent<NavigationButton>();
+        auto& navigation = spec.makeButton ? spec.makeButton(tab) : tab.AddComponent<NavigationButton>();
         navigation.navigationController = out.controller;
         navigation.button = &button;
         navigation.activeImage = &BuildTabFace(tab, spec, true);

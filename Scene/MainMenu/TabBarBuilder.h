@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct TabSpec {
     std::string caption;
     std::string icon;
     Platform::SceneObject* screen = nullptr;
+    // Adds the tab's component to its object, for a tab that is more than a NavigationButton;
+    // a plain NavigationButton when empty. The bar sets its common fields either way.
+    std::function<NavigationButton&(Platform::SceneObject& tab)> makeButton;
 };
 
 struct TabBar {

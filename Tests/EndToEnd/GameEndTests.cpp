@@ -159,14 +159,21 @@ TEST_F(GameEnd, TwoEasyGamesAreScoredAndRecordedAtTheirLastWordAndCountedUpOnThe
     EXPECT_EQ(level.MinTime, TimeSpan::FromMinutes(1));
     EXPECT_EQ(level.TotalTime, TimeSpan::FromMinutes(3));
 
-    // Continue leads back to the main menu.
+    // Continue asks for a nickname (confirmed as it stands), then shows the leaderboard over
+    // the resting board; the leaderboard's own Continue leads back to the main menu.
     RunFor(3.1);
     ASSERT_TRUE(PanelShown());
     TapObject(std::string(Panel) + "/Card/ContinueButton");
     EXPECT_FALSE(PanelShown());
-    EXPECT_TRUE(Find("MainMenu")->ActiveSelf());
+    ASSERT_TRUE(Find("ChangeNickPopup")->ActiveSelf());
+    TapObject("ChangeNickPopup/Card/Buttons/ConfirmButton");
+    EXPECT_TRUE(Find("EndOfGameLeaderboard")->ActiveSelf());
     EXPECT_FALSE(Controller().easyBoardController->Object().ActiveSelf());
     EXPECT_FALSE(Find("GameScreen/Fireworks")->ActiveSelf());
+    RunFor(1.0);
+    TapObject("EndOfGameLeaderboard/ContinueButton");
+    EXPECT_FALSE(Find("EndOfGameLeaderboard")->ActiveSelf());
+    EXPECT_TRUE(Find("MainMenu")->ActiveSelf());
 }
 
 TEST_F(GameEnd, AGameLeftOrClosedDuringTheEndSequenceStaysScoredAndNoOtherGameTakesItsPlace)

@@ -165,6 +165,28 @@ TEST(SceneObject, GetComponentsFindDerivedTypesInHierarchyOrder)
     EXPECT_THAT(off.GetComponentsInChildren<Cell>(false), IsEmpty());
 }
 
+TEST(SceneObject, GetComponentAnswersAgainAfterAComponentIsAdded)
+{
+    SceneRig rig;
+    auto& object = rig.Root().CreateChild("Object");
+    // Asked before there is one, and for a base before a derived one comes.
+    EXPECT_EQ(object.GetComponent<Linker>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Cell>(), nullptr);
+    auto& special = object.AddComponent<SpecialCell>();
+    EXPECT_EQ(object.GetComponent<Cell>(), &special);
+    EXPECT_EQ(object.GetComponent<SpecialCell>(), &special);
+    EXPECT_EQ(object.GetComponent<Linker>(), nullptr);
+    auto& linker = object.AddComponent<Linker>();
+    EXPECT_EQ(object.GetComponent<Linker>(), &linker);
+    EXPECT_EQ(object.GetComponent<Cell>(), &special);
+    // A copy answers with its own components, also for types its original was asked for.
+    auto copy = object.Clone();
+    EXPECT_NE(copy->GetComponent<Cell>(), nullptr);
+    EXPECT_NE(copy->GetComponent<Cell>(), &special);
+    EXPECT_EQ(copy->GetComponent<Linker>(), copy->GetComponents<Linker>().front());
+    EXPECT_NE(copy->GetComponent<Linker>(), &linker);
+}
+
 TEST(SceneObject, TypeNameIsTheClassNameWithoutNamespaces)
 {
     SceneObject object("O");

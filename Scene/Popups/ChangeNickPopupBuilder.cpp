@@ -1,0 +1,116 @@
+#include "Scene/Popups/ChangeNickPopupBuilder.h"
+
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/HorizontalLayoutGroup.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/LayoutElement.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/TextInput.h"
+#include "Platform/UI/VerticalLayoutGroup.h"
+#include "Scene/Common/Widgets.h"
+#include "Scene/Theme.h"
+#include "Scripts/GameController.h"
+#include "Scripts/Popups/ChangeNickPopupController.h"
+#include "Scripts/Popups/PopupButtons.h"
+
+namespace Tandorel {
+
+using namespace Platform;
+using namespace Platform::UI;
+using namespace Tandorel::Widgets;
+
+namespace {
+
+constexpr Vec2 CardSize {900, 760};
+constexpr float Inset = 64;
+constexpr float FieldHeight = 120;
+constexpr Vec2 ButtonSize {320, 124};
+
+Label& AddLine(SceneObject& parent, const std::string& name, const std::string& text, float size, Color color,
+               FontStyles style, float minHeight)
+{
+    auto& line = parent.CreateChild(name);
+    AddRect(line).SizeDelta = {CardSize.x - 2 * Inset, minHeight};
+    auto& label = AddLabel(line, text, size, color, style);
+    label.Wrapping = true;
+    label.RichText = false;
+    line.AddComponent<LayoutElement>().MinHeight = minHeight;
+    return label;
+}
+
+} // namespace
+
+ChangeNickPopup BuildChangeNickPopup(SceneObject& parent, GameController& controller)
+{
+    Modal modal = AddModal(parent, "ChangeNickPopup", CardSize, false);
+    SceneObject& card = *modal.card;
+
+    // Title, message, field and error line, one below the other; the message may take
+    // several lines, and the popup rebuilds this column whenever it opens.
+    auto& column = card.CreateChild("Content");
+    AddRect(column).Stretch({Inset, ButtonSize.y + 80, Inset, 56});
+    auto& stack = column.AddComponent<VerticalLayoutGroup>();
+    stack.Spacing = 22;
+    stack.ControlChildWidth = true;
+    stack.ControlChildHeight = true;
+    stack.ChildForceExpandWidth = true;
+    AddLine(column, "Title", "Nickname", Theme::SubtitleSize + 10, Theme::Ink, FontStyles::Bold, 64);
+    auto& message = AddLine(column, "Message", "", Theme::BodySize, Theme::MutedInk, FontStyles::Normal, 0);
+
+    auto& field = column.CreateChild("NickNameField");
+    AddRect(field).SizeDelta = {CardSize.x - 2 * Inset, FieldHeight};
+    field.AddComponent<LayoutElement>().MinHeight = FieldHeight;
+    auto& fieldBackground = field.AddComponent<Image>();
+    fieldBackground.Color = Theme::Paper;
+    fieldBackground.CornerRadius = 24;
+    auto& area = field.CreateChild("TextArea");
+    AddRect(area).Stretch({32, 0, 32, 0});
+    // A long name is cut at the field's edge instead of running over the card.
+    area.AddComponent<RectMask>();
+    auto& textObject = area.CreateChild("Text");
+    AddRect(textObject).Stretch();
+    auto& text = AddLabel(textObject, "", Theme::SubtitleSize, Theme::Ink);
+    text.Alignment = TextAlignment::Left;
+    text.RichText = false;
+    auto& placeholderObject = area.CreateChild("Placeholder");
+    AddRect(placeholderObject).Stretch();
+    auto& placeholder = AddLabel(placeholderObject, "Your nickname", Theme::SubtitleSize, Theme::MutedInk.WithAlpha(0.6f));
+    placeholder.Alignment = TextAlignment::Left;
+    auto& input = field.AddComponent<TextInput>();
+    input.TextComponent = &text;
+    input.Placeholder = &placeholder;
+    input.Color = Theme::Accent;
+
+    auto& error = AddLine(column, "Error", "", Theme::CaptionSize, Theme::HardAccent, FontStyles::Normal, 44);
+
+    // OK, with Cancel beside it when shown; the row keeps whichever are shown centred.
+    auto& buttons = card.CreateChild("Buttons");
+    AddRect(buttons).Band(false, 56, ButtonSize.y, Inset);
+    auto& row = buttons.AddComponent<HorizontalLayoutGroup>();
+    row.Spacing = 32;
+    row.ChildAlignment = TextAlignment::Center;
+    auto& cancelObject = buttons.CreateChild("CancelButton");
+    AddRect(cancelObject).SizeDelta = ButtonSize;
+    auto& cancel = AddPillButton(cancelObject, "Cancel", Theme::Paper, Theme::Ink, Theme::BodySize);
+    auto& close = cancelObject.AddComponent<ClosePopupController>();
+    close.button = &cancel;
+    close.popup = modal.popup;
+    auto& okObject = buttons.CreateChild("ConfirmButton");
+    AddRect(okObject).SizeDelta = ButtonSize;
+    auto& ok = AddPillButton(okObject, "OK", Theme::Accent, Theme::Card, Theme::BodySize);
+
+    auto& popup = modal.popup->AddComponent<ChangeNickPopupController>();
+    popup.text = &message;
+    popup.errorMessage = &error;
+    popup.nickName = &input;
+    popup.confírmButton = &ok;
+    popup.cancelButton = &cancelObject;
+    popup.gameController = &controller;
+    controller.changeNickPopupController = &popup;
+    return {&popup, &cancel};
+}
+
+} // namespace Tandorel

@@ -1,0 +1,38 @@
+#include "Scripts/TabControllerBase.h"
+
+#include "Platform/Scene/Scene.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/WidgetTweens.h"
+
+namespace Tandorel {
+
+void TabControllerBase::RegisterCall(std::function<void()> action)
+{
+    if (!button) return;
+    button->OnClick.RemoveAllCodeListeners();
+    button->OnClick.AddListener(std::move(action));
+}
+
+void TabControllerBase::AnimateSelection(bool selected, float duration)
+{
+    backgroundTween.Cancel();
+    labelTween.Cancel();
+    if (buttonBackground) backgroundTween = Platform::UI::WidgetTweens::Opacity(*buttonBackground, selected ? 1.0f : 0.0f, duration);
+    if (!buttonLabel) return;
+    if (!selected) {
+        buttonLabel->Color = defaultFontColor;
+        return;
+    }
+    auto* scene = GetScene() ? GetScene() : &Platform::Scene::Current();
+    Platform::WeakRef<Platform::UI::Label> label = buttonLabel->Weak();
+    labelTween = scene->Tweens()
+                     .ColorTween(buttonLabel->Color, highlitedFontColor, duration,
+                                 [label](Platform::Color c) {
+                                     if (auto* l = label.Get()) l->Color = c.WithAlpha(1);
+                                 })
+                     .SetTarget(buttonLabel->Object());
+}
+
+} // namespace Tandorel
