@@ -8,6 +8,7 @@
 #include "Scene/Leaderboard/LeaderboardScreenBuilder.h"
 #include "Scene/MainMenu/MainMenuBuilder.h"
 #include "Scene/MainMenu/TabBarBuilder.h"
+#include "Scene/Menus/HistoryScreenBuilder.h"
 #include "Scene/Menus/MenuScreen.h"
 #include "Scene/Menus/NewGameBuilder.h"
 #include "Scene/Popups/ChangeNickPopupBuilder.h"
@@ -26,7 +27,8 @@ void BuildMenuScreens(MainMenu& menu, GameController& controller)
     menu.arrowHint->gameController = &controller;
     MenuScreen library = BuildMenuScreen(*menu.screens, "LibraryScreen", "Library", "Find words to open the great libraries");
     MenuScreen stats = BuildMenuScreen(*menu.screens, "StatsScreen", "Statistics", "Your words and games in every language");
-    MenuScreen history = BuildMenuScreen(*menu.screens, "HistoryScreen", "History", "Your last games and personal bests");
+    MenuScreen history = BuildMenuScreen(*menu.screens, "HistoryScreen", "History", "Your best times and your last games");
+    BuildHistoryScreen(history, controller);
     MenuScreen leaderboard = BuildMenuScreen(*menu.screens, "LeaderboardScreen", "Leaderboard", "Your place among the players");
     auto& leaderboardView = BuildLeaderboardScreen(*leaderboard.root, controller);
     // The leaderboard tab opens the leaderboard on the last game's difficulty.

@@ -194,9 +194,16 @@ void CheckClosingRepeats(const std::string& language, const std::map<std::string
 
 int SentenceCount(const std::string& text)
 {
+    static const std::string ideographicStop = "\u3002", danda = "\u0964";
     int count = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if ((text[i] == '.' || text[i] == '!' || text[i] == '?') && (i + 1 == text.size() || text[i + 1] == ' ')) ++count;
+    auto endsThere = [&](size_t after) { return after == text.size() || text[after] == ' '; };
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((text[i] == '.' || text[i] == '!' || text[i] == '?') && endsThere(i + 1)) ++count;
+        // Japanese ends a sentence with the ideographic full stop and no space after it; Hindi with
+        // the danda.
+        else if (text.compare(i, ideographicStop.size(), ideographicStop) == 0) ++count;
+        else if (text.compare(i, danda.size(), danda) == 0 && endsThere(i + danda.size())) ++count;
+    }
     return count;
 }
 

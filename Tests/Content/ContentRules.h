@@ -76,7 +76,8 @@ void CheckLadder(const Tandorel::LibraryDefinitions& ladder, size_t levels, Brea
 void CheckDictionary(const std::string& path, Tandorel::Languages language, const std::vector<Tandorel::WordInfoData>& entries,
                      const Tandorel::Categories& categories, size_t perCategory, Breaches& breaches);
 
-// Sentences of a text: ends of sentence (., ! or ?) followed by a space or the end.
+// Sentences of a text: ends of sentence (., ! or ? or the Hindi danda, followed by a space or the
+// end, and the Japanese full stop).
 int SentenceCount(const std::string& text);
 
 } // namespace ContentRules

@@ -241,6 +241,22 @@ TEST(ContentRules, EachBrokenLayoutRuleIsNamed)
     }
 }
 
+TEST(ContentRules, SentencesEndInEachScriptsOwnFullStop)
+{
+    struct Case {
+        const char* text;
+        int sentences;
+    };
+    const Case cases[] = {
+        {"A cat. It purrs.", 2}, {"Mr.Smith waves!", 1}, {"No end", 0},
+        {"\u30aa\u30fc\u30eb\u3067\u3053\u3050\u3002", 1},             // Japanese, no space after its full stop
+        {"\u3053\u3050\u3002\u7af6\u6280\u3002", 2},                     // two Japanese sentences
+        {"\u092a\u093e\u0928\u0940 \u0964", 1},                          // Hindi: a danda at the end
+        {"\u092a\u093e\u0928\u0940\u0964 \u0924\u0948\u0930\u0928\u093e\u0964", 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ContentRules::SentenceCount(c.text), c.sentences) << c.text;
+}
+
 TEST(ContentRules, AWordClosesTwoBoardsOfALanguageAtMost)
 {
     ContentRules::Breaches breaches;
