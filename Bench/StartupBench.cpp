@@ -6,7 +6,8 @@
 // drawn, read back and written as a PNG, then a clean exit.
 //
 // GameBesideBareProgram runs the two in turn, so a machine busy with other work slows both
-// alike, and reports the medians and their ratio. With TANDOREL_BASELINE_GAME naming another
+// alike, and reports the medians of their wall-clock times and their ratio, and the medians of
+// the processor time they took (user and system, every thread: less swayed by a busy machine). With TANDOREL_BASELINE_GAME naming another
 // build of the game (say, main's, before a change), that one runs in turn as well and
 // `vs_baseline` compares the two games:
 //   TANDOREL_BASELINE_GAME=/tmp/main-build/tandorel build/release/Bench/bench_startup --benchmark_filter=Beside
@@ -38,6 +39,7 @@ std::filesystem::path BuildFolder()
 
 struct Run {
     double milliseconds = 0;
+    double cpuMilliseconds = 0; // user and system, of every thread
     long peakKilobytes = 0;
 };
 
@@ -61,6 +63,8 @@ bool RunProcess(const std::vector<std::string>& arguments, Run& run)
     if (wait4(pid, &status, 0, &usage) != pid) return false;
     run.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     run.peakKilobytes = usage.ru_maxrss;
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    run.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -122,7 +126,7 @@ void GameBesideBareProgram(benchmark::State& state)
     const char* baseline = std::getenv("TANDOREL_BASELINE_GAME");
     std::vector<std::vector<std::string>> commands{Programs::Bare(), programs.Game()};
     if (baseline && *baseline) commands.push_back(programs.Game(baseline));
-    std::vector<std::vector<double>> times(commands.size());
+    std::vector<std::vector<double>> times(commands.size()), cpu(commands.size());
     std::vector<long> peaks(commands.size(), 0);
     for (auto _ : state) {
         for (size_t i = 0; i < commands.size(); ++i) {
@@ -132,6 +136,7 @@ void GameBesideBareProgram(benchmark::State& state)
                 return;
             }
             times[i].push_back(run.milliseconds);
+            cpu[i].push_back(run.cpuMilliseconds);
             peaks[i] = std::max(peaks[i], run.peakKilobytes);
         }
     }
@@ -139,12 +144,15 @@ void GameBesideBareProgram(benchmark::State& state)
     state.counters["bare_ms"] = bare;
     state.counters["game_ms"] = game;
     state.counters["ratio"] = bare > 0 ? game / bare : 0;
+    state.counters["bare_cpu_ms"] = Median(cpu[0]);
+    state.counters["game_cpu_ms"] = Median(cpu[1]);
     state.counters["bare_peak_MB"] = static_cast<double>(peaks[0]) / 1024.0;
     state.counters["game_peak_MB"] = static_cast<double>(peaks[1]) / 1024.0;
     if (commands.size() > 2) {
         double before = Median(times[2]);
         state.counters["baseline_ms"] = before;
         state.counters["vs_baseline"] = before > 0 ? game / before : 0;
+        state.counters["baseline_cpu_ms"] = Median(cpu[2]);
     }
 }
 

@@ -23,6 +23,54 @@ Rect WholePixels(const Rect& r)
     return {x0, y0, std::ceil(r.XMax()) - x0, std::ceil(r.YMax()) - y0};
 }
 
+bool Covers(const Rect& outer, const Rect& inner)
+{
+    return inner.IsEmpty() || (outer.x <= inner.x && outer.y <= inner.y && outer.XMax() >= inner.XMax() && outer.YMax() >= inner.YMax());
+}
+
+constexpr Rect Everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+
+// Where a replay over `area` can start: after the last opaque fill that covers everything
+// drawn before it (within `area`), which nothing before it can then show through. `open` gets
+// the clips pushed before that point and still in force there.
+size_t FirstVisible(const std::vector<DrawCommand>& commands, const Rect& area, std::vector<size_t>& open)
+{
+    size_t start = 0;
+    std::vector<size_t> pushed;
+    std::vector<Rect> clips;
+    Rect drawn;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        switch (c.kind) {
+        case DrawCommand::Kind::PushClip:
+            pushed.push_back(i);
+            clips.push_back((clips.empty() ? Everywhere : clips.back()).Intersect(c.rect));
+            continue;
+        case DrawCommand::Kind::PopClip:
+            if (!pushed.empty()) {
+                pushed.pop_back();
+                clips.pop_back();
+            }
+            continue;
+        case DrawCommand::Kind::Clear:
+        case DrawCommand::Kind::FillRect: {
+            // A clear ignores the clips; a fill covers what its clips let through.
+            bool opaque = c.kind == DrawCommand::Kind::Clear || c.color.a >= 1;
+            Rect covered = c.kind == DrawCommand::Kind::Clear ? Everywhere : c.rect.Intersect(clips.empty() ? Everywhere : clips.back());
+            if (opaque && Covers(covered, drawn)) {
+                start = i;
+                open = pushed;
+            }
+            break;
+        }
+        default: break;
+        }
+        drawn = Union(drawn, c.bounds.Intersect(area));
+    }
+    if (start == 0) open.clear();
+    return start;
+}
+
 } // namespace
 
 Rect DisplayList::DamageTo(const DisplayList& next) const
@@ -44,7 +92,13 @@ Rect DisplayList::DamageTo(const DisplayList& next) const
 void DisplayList::Replay(Painter& painter, const std::optional<Rect>& clip) const
 {
     if (clip) painter.PushClip(*clip);
-    for (const auto& c : commands) {
+    // What a later opaque fill hides is not drawn at all (a screen behind the one shown, the
+    // clear under a full-screen background).
+    std::vector<size_t> open;
+    size_t start = FirstVisible(commands, clip.value_or(Everywhere), open);
+    for (size_t i : open) painter.PushClip(commands[i].rect);
+    for (size_t i = start; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         switch (c.kind) {
         case DrawCommand::Kind::Clear:
             if (clip)

@@ -45,7 +45,8 @@ public:
     // The smallest rectangle (whole pixels) outside which `next` draws exactly what this list
     // drew; empty when the two lists are the same.
     Rect DamageTo(const DisplayList& next) const;
-    // Draws the list; with `clip`, only inside it (a clear becomes a fill of the clip).
+    // Draws the list; with `clip`, only inside it (a clear becomes a fill of the clip). What
+    // an opaque fill later in the list covers whole is skipped: it could not show.
     void Replay(Painter& painter, const std::optional<Rect>& clip = std::nullopt) const;
 };
 

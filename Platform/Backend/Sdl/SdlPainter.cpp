@@ -1,5 +1,7 @@
 #include "Platform/Backend/Sdl/SdlPainter.h"
 
+#include "Platform/Backend/Sdl/PixelRect.h"
+#include "Platform/Backend/Sdl/ShapeRaster.h"
 #include "Platform/Log/Log.h"
 
 #include <SDL_image.h>
@@ -13,86 +15,59 @@ namespace Platform::Sdl {
 
 namespace {
 
-constexpr size_t TextCacheSoftLimit = 768;
-constexpr uint64_t TextKeepFrames = 300;
-constexpr size_t SpriteCacheSoftLimit = 256;
-constexpr size_t ShapeCacheLimit = 512;
+// Rows of a fill's texture: a fill copies them as often as it is tall.
+constexpr int FillRows = 32;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-Uint32 Rgb(Color c) { return (Uint32(Channel(c.r)) << 16) | (Uint32(Channel(c.g)) << 8) | Channel(c.b); }
-Uint32 Argb(Color c) { return (Uint32(Channel(c.a)) << 24) | Rgb(c); }
+uint32_t Rgb(Color c) { return (uint32_t(Channel(c.r)) << 16) | (uint32_t(Channel(c.g)) << 8) | Channel(c.b); }
+uint32_t Argb(Color c) { return (uint32_t(Channel(c.a)) << 24) | Rgb(c); }
 
-// A pixel of colour `argb` (its own alpha) covered by `coverage` (0..1).
-Uint32 Covered(Uint32 argb, float coverage)
+// A length rounded up to a multiple of 256, so that edges of similar lengths share a texture.
+int RoundUpLength(int length) { return (std::max(length, 1) + 255) / 256 * 256; }
+
+void Modulate(SDL_Texture* texture, Color color)
 {
-    auto a = static_cast<Uint32>(std::lround(coverage * static_cast<float>(argb >> 24)));
-    return (a << 24) | (argb & 0x00FFFFFF);
+    SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
 }
 
-float Smoothstep(float edge0, float edge1, float x)
+void Opacity(SDL_Texture* texture, Color color)
 {
-    float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
 }
 
-// Signed distance from p to a rounded rectangle centred at the origin with half size `half`.
-float RoundedRectDistance(float px, float py, float halfW, float halfH, float radius)
+SurfacePtr LoadPicture(const std::filesystem::path& file, int width, int height)
 {
-    float qx = std::fabs(px) - (halfW - radius);
-    float qy = std::fabs(py) - (halfH - radius);
-    float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-    float inside = std::min(std::max(qx, qy), 0.0f);
-    return outside + inside - radius;
-}
-
-SDL_Surface* NewSurface(int width, int height)
-{
-    return SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
-}
-
-// Multiplies the alpha of an ARGB8888 surface by the coverage of a rounded rectangle.
-void RoundCorners(SDL_Surface* surface, int radius)
-{
-    if (radius <= 0) return;
-    SDL_LockSurface(surface);
-    const int w = surface->w, h = surface->h;
-    radius = std::min({radius, w / 2, h / 2});
-    for (int y = 0; y < h; ++y) {
-        bool inCornerRows = y < radius || y >= h - radius;
-        if (!inCornerRows) continue;
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < w; ++x) {
-            if (x >= radius && x < w - radius) continue;
-            float d = RoundedRectDistance(x + 0.5f - w / 2.0f, y + 0.5f - h / 2.0f, w / 2.0f, h / 2.0f,
-                                          static_cast<float>(radius));
-            float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-            Uint32 p = row[x];
-            auto a = static_cast<Uint32>(std::lround(((p >> 24) & 0xFF) * coverage));
-            row[x] = (p & 0x00FFFFFF) | (a << 24);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("Pictures: cannot read " + file.string());
+        return nullptr;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    bool svg = file.extension() == ".svg";
+    // A drawing is rasterised at the size it is shown, so it stays sharp and needs no scaling.
+    SurfacePtr loaded(svg && width > 0 && height > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0));
+    SDL_RWclose(rw);
+    if (!loaded) {
+        Log::Error("Pictures: cannot load " + file.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) return nullptr;
+    if (width > 0 && height > 0 && (converted->w != width || converted->h != height)) {
+        if (SurfacePtr scaled = NewSurface(width, height)) {
+            SDL_SetSurfaceBlendMode(converted.get(), SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(converted.get(), nullptr, scaled.get(), nullptr);
+            converted = std::move(scaled);
         }
     }
-    SDL_UnlockSurface(surface);
-}
-
-SDL_FRect ToFRect(const UI::Rect& r) { return {r.x, r.y, r.width, r.height}; }
-
-bool IsOpaque(SDL_Surface* surface)
-{
-    SDL_LockSurface(surface);
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
-    }
-    SDL_UnlockSurface(surface);
-    return opaque;
+    return converted;
 }
 
 } // namespace
@@ -100,152 +75,241 @@ bool IsOpaque(SDL_Surface* surface)
 SdlPainter::SdlPainter(SDL_Renderer* renderer, Fonts::Impl& fonts, std::filesystem::path contentFolder)
     : renderer(renderer), fonts(fonts), contentFolder(std::move(contentFolder))
 {
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-SdlPainter::~SdlPainter()
+SDL_Texture* SdlPainter::Upload(SDL_Surface& surface, SDL_BlendMode mode)
 {
-    for (auto& [r, t] : circles) SDL_DestroyTexture(t);
-    for (auto& [k, t] : shadows) SDL_DestroyTexture(t.first);
-    for (auto& [k, t] : texts)
-        if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [k, t] : sprites)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, &surface);
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    return texture;
 }
 
-void SdlPainter::SetColor(Color color)
+void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination)
 {
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    if (!IsEmpty(source) && !IsEmpty(destination)) SDL_RenderCopy(renderer, texture, &source, &destination);
 }
 
-void SdlPainter::Modulate(SDL_Texture* texture, Color color)
+void SdlPainter::Fill(const SDL_Rect& rect, uint32_t argb)
 {
-    SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-}
-
-void SdlPainter::Opacity(SDL_Texture* texture, Color color)
-{
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    if (IsEmpty(rect) || (argb >> 24) == 0) return;
+    bool opaque = (argb >> 24) == 0xFF;
+    // A translucent fill is blended exactly by the renderer's own fill.
+    if (!software || !opaque) {
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
+        SDL_RenderFillRect(renderer, &rect);
+        return;
+    }
+    int length = RoundUpLength(rect.w);
+    TextureCache::Key key('f');
+    key.Add(argb).Add(static_cast<uint32_t>(length));
+    CachedTexture* rows = cache.Find(key.Text());
+    if (!rows) {
+        CachedTexture entry;
+        if (SurfacePtr surface = NewSurface(length, FillRows)) {
+            SDL_FillRect(surface.get(), nullptr, argb);
+            entry.texture.reset(Upload(*surface, SDL_BLENDMODE_NONE));
+        }
+        rows = &cache.Keep(key.Take(), std::move(entry));
+    }
+    if (!rows->texture) return;
+    for (int y = 0; y < rect.h; y += FillRows) {
+        int h = std::min(FillRows, rect.h - y);
+        Copy(rows->texture.get(), {0, 0, rect.w, h}, {rect.x, rect.y + y, rect.w, h});
+    }
 }
 
 void SdlPainter::Clear(Color color)
 {
     SDL_RenderSetClipRect(renderer, nullptr);
-    SetColor(color.WithAlpha(1));
-    SDL_RenderClear(renderer);
+    if (software) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        Fill({0, 0, w, h}, Argb(color.WithAlpha(1)));
+    } else {
+        SDL_Color c = ToSdl(color.WithAlpha(1));
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer);
+    }
     ApplyClip();
 }
 
 void SdlPainter::FillRect(const UI::Rect& rect, Color color)
 {
     if (color.a <= 0 || rect.IsEmpty()) return;
-    SetColor(color);
-    // Whole pixels, so neighbouring rectangles meet without a seam.
-    SDL_Rect r{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)), 0, 0};
-    r.w = static_cast<int>(std::lround(rect.XMax())) - r.x;
-    r.h = static_cast<int>(std::lround(rect.YMax())) - r.y;
-    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer, &r);
+    Fill(PixelRect(rect), Argb(color));
 }
 
-SDL_Texture* SdlPainter::Circle(int radius, Uint32 argb)
+SDL_Texture* SdlPainter::CircleTexture(int radius, uint32_t argb)
 {
-    uint64_t key = (static_cast<uint64_t>(radius) << 32) | argb;
-    auto it = circles.find(key);
-    if (it != circles.end()) return it->second;
-    if (circles.size() >= ShapeCacheLimit) {
-        for (auto& [k, t] : circles) SDL_DestroyTexture(t);
-        circles.clear();
-    }
-    int size = radius * 2;
-    SDL_Surface* surface = NewSurface(size, size);
-    SDL_Texture* texture = nullptr;
-    if (surface) {
-        SDL_LockSurface(surface);
-        for (int y = 0; y < size; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < size; ++x) {
-                float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius) - static_cast<float>(radius);
-                row[x] = Covered(argb, std::clamp(0.5f - d, 0.0f, 1.0f));
-            }
-        }
-        SDL_UnlockSurface(surface);
-        texture = SDL_CreateTextureFromSurface(renderer, surface);
-        SDL_FreeSurface(surface);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    circles.emplace(key, texture);
-    return texture;
+    TextureCache::Key key('c');
+    key.Add(static_cast<uint32_t>(radius)).Add(argb);
+    if (CachedTexture* found = cache.Find(key.Text())) return found->texture.get();
+    CachedTexture entry;
+    if (SurfacePtr surface = Circle(radius, argb)) entry.texture.reset(Upload(*surface, SDL_BLENDMODE_BLEND));
+    return cache.Keep(key.Take(), std::move(entry)).texture.get();
 }
 
 void SdlPainter::FillRoundedRect(const UI::Rect& rect, float radius, Color color)
 {
     if (color.a <= 0 || rect.IsEmpty()) return;
-    int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
-    int x1 = static_cast<int>(std::lround(rect.XMax())), y1 = static_cast<int>(std::lround(rect.YMax()));
-    int w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0) return;
-    int r = std::min({static_cast<int>(std::lround(radius)), w / 2, h / 2});
-    SDL_Texture* circle = r >= 1 ? Circle(r, Argb(color)) : nullptr;
+    SDL_Rect box = PixelRect(rect);
+    if (IsEmpty(box)) return;
+    uint32_t argb = Argb(color);
+    int r = std::min({static_cast<int>(std::lround(radius)), box.w / 2, box.h / 2});
+    SDL_Texture* circle = r >= 1 ? CircleTexture(r, argb) : nullptr;
     if (!circle) {
-        FillRect(rect, color);
+        Fill(box, argb);
         return;
     }
-    SDL_Rect src[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
-    SDL_Rect dst[4] = {{x0, y0, r, r}, {x1 - r, y0, r, r}, {x0, y1 - r, r, r}, {x1 - r, y1 - r, r, r}};
-    for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer, circle, &src[i], &dst[i]);
-    SetColor(color);
-    SDL_Rect parts[3] = {{x0 + r, y0, w - 2 * r, h}, {x0, y0 + r, r, h - 2 * r}, {x1 - r, y0 + r, r, h - 2 * r}};
-    for (const auto& p : parts)
-        if (p.w > 0 && p.h > 0) SDL_RenderFillRect(renderer, &p);
+    int x1 = box.x + box.w, y1 = box.y + box.h;
+    Copy(circle, {0, 0, r, r}, {box.x, box.y, r, r});
+    Copy(circle, {r, 0, r, r}, {x1 - r, box.y, r, r});
+    Copy(circle, {0, r, r, r}, {box.x, y1 - r, r, r});
+    Copy(circle, {r, r, r, r}, {x1 - r, y1 - r, r, r});
+    Fill({box.x + r, box.y, box.w - 2 * r, box.h}, argb);
+    Fill({box.x, box.y + r, r, box.h - 2 * r}, argb);
+    Fill({x1 - r, box.y + r, r, box.h - 2 * r}, argb);
 }
 
-SDL_Texture* SdlPainter::Shadow(int radius, int blur, Uint32 argb, int& size)
+SdlPainter::ShadowParts SdlPainter::ShadowTextures(int radius, int blur, uint32_t argb, int length)
 {
-    uint64_t key = (static_cast<uint64_t>(radius & 0xFFFF) << 48) | (static_cast<uint64_t>(blur & 0xFFFF) << 32) | argb;
-    auto it = shadows.find(key);
-    if (it != shadows.end()) {
-        size = it->second.second;
-        return it->second.first;
-    }
-    // The shadow of a (2r+1)-pixel square with corner radius r, spread by the blur on every
-    // side: its corners are the corners of any such shadow and its middle row and column are
-    // constant, so it stretches to any size as a nine-slice.
-    int corner = radius + blur;
-    size = corner * 2 + 1;
-    SDL_Surface* surface = NewSurface(size, size);
-    SDL_Texture* texture = nullptr;
-    if (surface) {
-        SDL_LockSurface(surface);
-        float half = radius + 0.5f;
-        for (int y = 0; y < size; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < size; ++x) {
-                float d = RoundedRectDistance(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f, half, half,
-                                              static_cast<float>(radius));
-                float a = 1 - Smoothstep(-blur * 0.5f, static_cast<float>(blur), d);
-                row[x] = Covered(argb, a * a);
-            }
+    ShadowParts parts;
+    length = RoundUpLength(length);
+    TextureCache::Key corners('s'), across('a'), down('d');
+    for (auto* key : {&corners, &across, &down}) key->Add(static_cast<uint32_t>(radius)).Add(static_cast<uint32_t>(blur)).Add(argb);
+    across.Add(static_cast<uint32_t>(length));
+    down.Add(static_cast<uint32_t>(length));
+    CachedTexture* square = cache.Find(corners.Text());
+    CachedTexture* row = cache.Find(across.Text());
+    CachedTexture* column = cache.Find(down.Text());
+    if (!square || !row || !column) {
+        SurfacePtr surface = Shadow(radius, blur, argb);
+        if (!surface) return parts;
+        int middle = surface->w / 2;
+        if (!square) {
+            CachedTexture entry;
+            entry.texture.reset(Upload(*surface, SDL_BLENDMODE_BLEND));
+            entry.width = entry.height = surface->w;
+            entry.middle = PixelAt(*surface, middle, middle);
+            square = &cache.Keep(corners.Take(), std::move(entry));
         }
-        SDL_UnlockSurface(surface);
-        texture = SDL_CreateTextureFromSurface(renderer, surface);
-        SDL_FreeSurface(surface);
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            // Its slices are stretched along rows and columns that are all alike: nearest is exact.
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        if (!row) {
+            CachedTexture entry;
+            if (SurfacePtr edge = RepeatColumn(*surface, middle, length)) entry.texture.reset(Upload(*edge, SDL_BLENDMODE_BLEND));
+            row = &cache.Keep(across.Take(), std::move(entry));
+        }
+        if (!column) {
+            CachedTexture entry;
+            if (SurfacePtr edge = RepeatRow(*surface, middle, length)) entry.texture.reset(Upload(*edge, SDL_BLENDMODE_BLEND));
+            column = &cache.Keep(down.Take(), std::move(entry));
         }
     }
-    shadows.emplace(key, std::make_pair(texture, size));
-    return texture;
+    parts.corners = square->texture.get();
+    parts.across = row->texture.get();
+    parts.down = column->texture.get();
+    parts.size = square->width;
+    parts.length = length;
+    parts.middle = square->middle;
+    return parts;
 }
 
-void SdlPainter::NineSlice(SDL_Texture* texture, int tw, int th, const UI::Edges& s, const SDL_FRect& d,
-                           const UI::Edges& db, bool skipMiddle)
+void SdlPainter::FillShadow(const UI::Rect& rect, float radius, float blur, Color color, float hiddenInset)
+{
+    if (color.a <= 0 || rect.IsEmpty()) return;
+    int b = std::max(1, static_cast<int>(std::lround(blur)));
+    int r = std::min({static_cast<int>(std::lround(radius)), static_cast<int>(rect.width / 2), static_cast<int>(rect.height / 2)});
+    r = std::max(0, r);
+    int corner = r + b;
+    SDL_Rect box = PixelRect(rect.x - b, rect.y - b, rect.XMax() + b, rect.YMax() + b);
+    int x1 = box.x + box.w, y1 = box.y + box.h;
+    ShadowParts parts = ShadowTextures(r, b, Argb(color), std::max(box.w, box.h) - 2 * corner);
+    if (!parts.corners || !parts.across || !parts.down) return;
+    int size = parts.size;
+    Copy(parts.corners, {0, 0, corner, corner}, {box.x, box.y, corner, corner});
+    Copy(parts.corners, {size - corner, 0, corner, corner}, {x1 - corner, box.y, corner, corner});
+    Copy(parts.corners, {0, size - corner, corner, corner}, {box.x, y1 - corner, corner, corner});
+    Copy(parts.corners, {size - corner, size - corner, corner, corner}, {x1 - corner, y1 - corner, corner, corner});
+    // The edges: the outer band that can show beside an opaque shape drawn over the shadow, or
+    // the whole depth of the corners and the middle after them.
+    bool hidden = hiddenInset >= 0 && hiddenInset <= r;
+    int band = hidden ? b + static_cast<int>(std::ceil(hiddenInset)) : corner;
+    int across = x1 - box.x - 2 * corner, down = y1 - box.y - 2 * corner;
+    Copy(parts.across, {0, 0, across, band}, {box.x + corner, box.y, across, band});
+    Copy(parts.across, {0, size - band, across, band}, {box.x + corner, y1 - band, across, band});
+    Copy(parts.down, {0, 0, band, down}, {box.x, box.y + corner, band, down});
+    Copy(parts.down, {size - band, 0, band, down}, {x1 - band, box.y + corner, band, down});
+    if (!hidden) Fill({box.x + corner, box.y + corner, across, down}, parts.middle);
+}
+
+void SdlPainter::FillCircle(Vec2 center, float radius, Color color)
+{
+    if (color.a <= 0 || radius <= 0) return;
+    int r = std::max(1, static_cast<int>(std::ceil(radius)));
+    // Circles come in many sizes and fading colours (particles): one white circle per radius,
+    // modulated.
+    SDL_Texture* circle = CircleTexture(std::min(r, 256), 0xFFFFFFFF);
+    if (!circle) return;
+    Modulate(circle, color);
+    SDL_FRect dst{center.x - radius, center.y - radius, radius * 2, radius * 2};
+    SDL_RenderCopyF(renderer, circle, nullptr, &dst);
+}
+
+CachedTexture* SdlPainter::SpriteTexture(const UI::Sprite& sprite, int width, int height, int radius)
+{
+    TextureCache::Key key('p');
+    key.Add(sprite.Path()).Add(static_cast<uint32_t>(width)).Add(static_cast<uint32_t>(height)).Add(static_cast<uint32_t>(radius));
+    if (CachedTexture* found = cache.Find(key.Text())) return found->texture ? found : nullptr;
+    if (failedSprites.contains(sprite.Path())) return nullptr;
+    SurfacePtr surface = LoadPicture(contentFolder / sprite.Path(), width, height);
+    if (!surface) {
+        failedSprites.insert(sprite.Path());
+        return nullptr;
+    }
+    CachedTexture entry;
+    entry.opaqueBody = IsOpaque(*surface);
+    entry.radius = std::min({radius, surface->w / 2, surface->h / 2});
+    RoundCorners(*surface, radius);
+    entry.texture.reset(Upload(*surface, SDL_BLENDMODE_BLEND));
+    entry.width = surface->w;
+    entry.height = surface->h;
+    CachedTexture& kept = cache.Keep(key.Take(), std::move(entry));
+    return kept.texture ? &kept : nullptr;
+}
+
+void SdlPainter::DrawSprite(const UI::Sprite& sprite, const UI::Rect& rect, Color tint, float radius)
+{
+    if (tint.a <= 0 || rect.IsEmpty()) return;
+    SDL_Rect box = PixelRect(rect);
+    if (IsEmpty(box)) return;
+    int r = std::max(0, static_cast<int>(std::lround(radius)));
+    CachedTexture* picture = SpriteTexture(sprite, box.w, box.h, r);
+    if (!picture) return;
+    SDL_Texture* t = picture->texture.get();
+    Modulate(t, tint);
+    if (!picture->opaqueBody || tint.a < 1 || picture->width != box.w || picture->height != box.h) {
+        SDL_RenderCopy(renderer, t, nullptr, &box);
+        return;
+    }
+    // Blending costs far more than copying in the software renderer: only the four rounded
+    // corners are blended.
+    int c = picture->radius, w = box.w, h = box.h;
+    auto part = [&](int sx, int sy, int sw, int sh, SDL_BlendMode mode) {
+        if (sw <= 0 || sh <= 0) return;
+        SDL_SetTextureBlendMode(t, mode);
+        Copy(t, {sx, sy, sw, sh}, {box.x + sx, box.y + sy, sw, sh});
+    };
+    part(0, c, w, h - 2 * c, SDL_BLENDMODE_NONE);
+    part(c, 0, w - 2 * c, c, SDL_BLENDMODE_NONE);
+    part(c, h - c, w - 2 * c, c, SDL_BLENDMODE_NONE);
+    for (int corner = 0; corner < 4; ++corner) part(corner % 2 ? w - c : 0, corner / 2 ? h - c : 0, c, c, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+}
+
+void SdlPainter::NineSlice(SDL_Texture* texture, int tw, int th, const UI::Edges& s, const SDL_FRect& d, const UI::Edges& db)
 {
     float sx[4] = {0, s.left, tw - s.right, static_cast<float>(tw)};
     float sy[4] = {0, s.top, th - s.bottom, static_cast<float>(th)};
@@ -265,223 +329,40 @@ void SdlPainter::NineSlice(SDL_Texture* texture, int tw, int th, const UI::Edges
     float dy[4] = {d.y, d.y + top, d.y + d.h - bottom, d.y + d.h};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            if (skipMiddle && i == 1 && j == 1) continue;
             SDL_Rect src{static_cast<int>(sx[i]), static_cast<int>(sy[j]), static_cast<int>(sx[i + 1] - sx[i]),
                          static_cast<int>(sy[j + 1] - sy[j])};
-            int x0 = static_cast<int>(std::lround(dx[i])), x1 = static_cast<int>(std::lround(dx[i + 1]));
-            int y0 = static_cast<int>(std::lround(dy[j])), y1 = static_cast<int>(std::lround(dy[j + 1]));
-            SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer, texture, &src, &dst);
+            Copy(texture, src, PixelRect(dx[i], dy[j], dx[i + 1], dy[j + 1]));
         }
-}
-
-void SdlPainter::FillShadow(const UI::Rect& rect, float radius, float blur, Color color, float hiddenInset)
-{
-    if (color.a <= 0 || rect.IsEmpty()) return;
-    int b = std::max(1, static_cast<int>(std::lround(blur)));
-    int r = std::min({static_cast<int>(std::lround(radius)), static_cast<int>(rect.width / 2),
-                      static_cast<int>(rect.height / 2)});
-    r = std::max(0, r);
-    int size = 0;
-    if (shadows.size() >= ShapeCacheLimit) {
-        for (auto& [k, t] : shadows) SDL_DestroyTexture(t.first);
-        shadows.clear();
-    }
-    SDL_Texture* texture = Shadow(r, b, Argb(color), size);
-    if (!texture) return;
-    int corner = r + b;
-    SDL_FRect dest{rect.x - b, rect.y - b, rect.width + 2 * b, rect.height + 2 * b};
-    float c = static_cast<float>(corner);
-    if (hiddenInset < 0 || hiddenInset > r) {
-        NineSlice(texture, size, size, {c, c, c, c}, dest, {c, c, c, c});
-        return;
-    }
-    // Of the edges only the outer band that can show beside the shape is drawn, and no middle.
-    b += static_cast<int>(std::ceil(hiddenInset));
-    int x0 = static_cast<int>(std::lround(dest.x)), y0 = static_cast<int>(std::lround(dest.y));
-    int x1 = static_cast<int>(std::lround(dest.x + dest.w)), y1 = static_cast<int>(std::lround(dest.y + dest.h));
-    auto copy = [&](SDL_Rect src, SDL_Rect dst) {
-        if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer, texture, &src, &dst);
-    };
-    copy({0, 0, corner, corner}, {x0, y0, corner, corner});
-    copy({size - corner, 0, corner, corner}, {x1 - corner, y0, corner, corner});
-    copy({0, size - corner, corner, corner}, {x0, y1 - corner, corner, corner});
-    copy({size - corner, size - corner, corner, corner}, {x1 - corner, y1 - corner, corner, corner});
-    copy({corner, 0, 1, b}, {x0 + corner, y0, x1 - x0 - 2 * corner, b});
-    copy({corner, size - b, 1, b}, {x0 + corner, y1 - b, x1 - x0 - 2 * corner, b});
-    copy({0, corner, b, 1}, {x0, y0 + corner, b, y1 - y0 - 2 * corner});
-    copy({size - b, corner, b, 1}, {x1 - b, y0 + corner, b, y1 - y0 - 2 * corner});
-}
-
-void SdlPainter::FillCircle(Vec2 center, float radius, Color color)
-{
-    if (color.a <= 0 || radius <= 0) return;
-    int r = std::max(1, static_cast<int>(std::ceil(radius)));
-    // Circles come in many sizes and fading colours (particles): one white circle per radius,
-    // modulated.
-    SDL_Texture* circle = Circle(std::min(r, 256), 0xFFFFFFFF);
-    if (!circle) return;
-    Modulate(circle, color);
-    SDL_FRect dst{center.x - radius, center.y - radius, radius * 2, radius * 2};
-    SDL_RenderCopyF(renderer, circle, nullptr, &dst);
-}
-
-SDL_Surface* SdlPainter::LoadSurface(const UI::Sprite& sprite, int width, int height)
-{
-    std::filesystem::path file = contentFolder / sprite.Path();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("Pictures: cannot read " + file.string());
-        return nullptr;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = nullptr;
-    bool svg = file.extension() == ".svg";
-    if (svg && width > 0 && height > 0)
-        loaded = IMG_LoadSizedSVG_RW(rw, width, height);
-    else
-        loaded = IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-    if (!loaded) {
-        Log::Error("Pictures: cannot load " + file.string() + ": " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) return nullptr;
-    if (width > 0 && height > 0 && (converted->w != width || converted->h != height)) {
-        SDL_Surface* scaled = NewSurface(width, height);
-        if (scaled) {
-            SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
-            SDL_BlitScaled(converted, nullptr, scaled, nullptr);
-            SDL_FreeSurface(converted);
-            converted = scaled;
-        }
-    }
-    return converted;
-}
-
-SdlPainter::CachedTexture* SdlPainter::SpriteTexture(const UI::Sprite& sprite, int width, int height, int radius)
-{
-    std::string key = sprite.Path() + "|" + std::to_string(width) + "x" + std::to_string(height) + "r" + std::to_string(radius);
-    auto it = sprites.find(key);
-    if (it != sprites.end()) {
-        it->second.lastUsed = frame;
-        return it->second.texture ? &it->second : nullptr;
-    }
-    if (failedSprites.contains(sprite.Path())) return nullptr;
-    if (sprites.size() >= SpriteCacheSoftLimit) {
-        for (auto i = sprites.begin(); i != sprites.end();) {
-            if (i->second.lastUsed + TextKeepFrames < frame) {
-                if (i->second.texture) SDL_DestroyTexture(i->second.texture);
-                i = sprites.erase(i);
-            } else {
-                ++i;
-            }
-        }
-    }
-    CachedTexture entry;
-    entry.lastUsed = frame;
-    if (SDL_Surface* surface = LoadSurface(sprite, width, height)) {
-        entry.opaqueBody = IsOpaque(surface);
-        entry.radius = std::min({radius, surface->w / 2, surface->h / 2});
-        RoundCorners(surface, radius);
-        entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
-        entry.width = surface->w;
-        entry.height = surface->h;
-        SDL_FreeSurface(surface);
-        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    } else {
-        failedSprites.insert(sprite.Path());
-        return nullptr;
-    }
-    auto [pos, inserted] = sprites.emplace(std::move(key), entry);
-    return pos->second.texture ? &pos->second : nullptr;
-}
-
-void SdlPainter::DrawSprite(const UI::Sprite& sprite, const UI::Rect& rect, Color tint, float radius)
-{
-    if (tint.a <= 0 || rect.IsEmpty()) return;
-    int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
-    int w = static_cast<int>(std::lround(rect.XMax())) - x0, h = static_cast<int>(std::lround(rect.YMax())) - y0;
-    if (w <= 0 || h <= 0) return;
-    int r = std::max(0, static_cast<int>(std::lround(radius)));
-    // A picture is rendered at the size it is shown, so an SVG stays sharp and the copy needs
-    // no scaling.
-    CachedTexture* texture = SpriteTexture(sprite, w, h, r);
-    if (!texture) return;
-    Modulate(texture->texture, tint);
-    SDL_Texture* t = texture->texture;
-    if (!texture->opaqueBody || tint.a < 1 || texture->width != w || texture->height != h) {
-        SDL_Rect dst{x0, y0, w, h};
-        SDL_RenderCopy(renderer, t, nullptr, &dst);
-        return;
-    }
-    // Blending costs far more than copying in the software renderer: only the four rounded
-    // corners are blended.
-    int c = texture->radius;
-    auto copy = [&](int sx, int sy, int sw, int sh, SDL_BlendMode mode) {
-        if (sw <= 0 || sh <= 0) return;
-        SDL_SetTextureBlendMode(t, mode);
-        SDL_Rect src{sx, sy, sw, sh};
-        SDL_Rect dst{x0 + sx, y0 + sy, sw, sh};
-        SDL_RenderCopy(renderer, t, &src, &dst);
-    };
-    copy(0, c, w, h - 2 * c, SDL_BLENDMODE_NONE);
-    copy(c, 0, w - 2 * c, c, SDL_BLENDMODE_NONE);
-    copy(c, h - c, w - 2 * c, c, SDL_BLENDMODE_NONE);
-    for (int corner = 0; corner < 4; ++corner)
-        copy(corner % 2 ? w - c : 0, corner / 2 ? h - c : 0, c, c, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::DrawSlicedSprite(const UI::Sprite& sprite, const UI::Rect& rect, const UI::Edges& border, Color tint)
 {
     if (tint.a <= 0 || rect.IsEmpty()) return;
-    CachedTexture* texture = SpriteTexture(sprite, 0, 0, 0);
-    if (!texture) return;
-    Modulate(texture->texture, tint);
-    NineSlice(texture->texture, texture->width, texture->height, sprite.Border(), ToFRect(rect), border);
+    CachedTexture* picture = SpriteTexture(sprite, 0, 0, 0);
+    if (!picture) return;
+    Modulate(picture->texture.get(), tint);
+    NineSlice(picture->texture.get(), picture->width, picture->height, sprite.Border(), {rect.x, rect.y, rect.width, rect.height},
+              border);
 }
 
-SdlPainter::CachedTexture* SdlPainter::TextTexture(const Text::FontKey& font, std::string_view text, Uint32 rgb)
+CachedTexture* SdlPainter::TextTexture(const Text::FontKey& font, std::string_view text, uint32_t rgb)
 {
-    std::string key;
-    uint32_t packed = Fonts::Impl::Pack(font);
-    key.append(reinterpret_cast<const char*>(&packed), sizeof packed);
-    key.append(reinterpret_cast<const char*>(&rgb), sizeof rgb);
-    key.append(text);
-    auto it = texts.find(key);
-    if (it == texts.end()) {
-        if (texts.size() >= TextCacheSoftLimit) {
-            for (auto i = texts.begin(); i != texts.end();) {
-                if (i->second.lastUsed + TextKeepFrames < frame) {
-                    if (i->second.texture) SDL_DestroyTexture(i->second.texture);
-                    i = texts.erase(i);
-                } else {
-                    ++i;
-                }
-            }
+    TextureCache::Key key('t');
+    key.Add(Fonts::Impl::Pack(font)).Add(rgb).Add(text);
+    if (CachedTexture* found = cache.Find(key.Text())) return found;
+    CachedTexture entry;
+    if (TTF_Font* ttf = fonts.Get(font)) {
+        fonts.PrepareRun(ttf, font, text);
+        std::string zeroTerminated(text);
+        SDL_Color ink{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+        if (SurfacePtr surface{TTF_RenderUTF8_Blended(ttf, zeroTerminated.c_str(), ink)}) {
+            entry.texture.reset(Upload(*surface, SDL_BLENDMODE_BLEND));
+            entry.width = surface->w;
+            entry.height = surface->h;
         }
-        CachedTexture entry;
-        if (TTF_Font* ttf = fonts.Get(font)) {
-            fonts.PrepareRun(ttf, font, text);
-            std::string zeroTerminated(text);
-            SDL_Color ink{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
-            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, zeroTerminated.c_str(), ink)) {
-                entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
-                entry.width = surface->w;
-                entry.height = surface->h;
-                SDL_FreeSurface(surface);
-                if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-            }
-            entry.ascent = TTF_FontAscent(ttf);
-        }
-        it = texts.emplace(std::move(key), entry).first;
+        entry.ascent = TTF_FontAscent(ttf);
     }
-    it->second.lastUsed = frame;
-    return &it->second;
+    return &cache.Keep(key.Take(), std::move(entry));
 }
 
 UI::Rect SdlPainter::TextRunBounds(const Text::FontKey& font, std::string_view text, Vec2 origin, float scale)
@@ -501,14 +382,14 @@ void SdlPainter::DrawTextRun(const Text::FontKey& font, std::string_view text, V
     if (text.empty() || color.a <= 0 || scale <= 0) return;
     CachedTexture& entry = *TextTexture(font, text, Rgb(color));
     if (!entry.texture) return;
-    Opacity(entry.texture, color);
+    Opacity(entry.texture.get(), color);
     if (scale == 1) {
         SDL_Rect dst{static_cast<int>(std::lround(origin.x)), static_cast<int>(std::lround(origin.y)) - entry.ascent,
                      entry.width, entry.height};
-        SDL_RenderCopy(renderer, entry.texture, nullptr, &dst);
+        SDL_RenderCopy(renderer, entry.texture.get(), nullptr, &dst);
     } else {
         SDL_FRect dst{origin.x, origin.y - entry.ascent * scale, entry.width * scale, entry.height * scale};
-        SDL_RenderCopyF(renderer, entry.texture, nullptr, &dst);
+        SDL_RenderCopyF(renderer, entry.texture.get(), nullptr, &dst);
     }
 }
 
@@ -528,6 +409,7 @@ void SdlPainter::DrawLine(Vec2 from, Vec2 to, float width, Color fromColor, Colo
             {{to.x - nx, to.y - ny}, b, {0, 0}},
         };
         int indices[6] = {0, 1, 2, 2, 1, 3};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
     }
     // Round ends.
@@ -545,9 +427,9 @@ void SdlPainter::ApplyClip()
 
 void SdlPainter::PushClip(const UI::Rect& rect)
 {
-    int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
-    int x1 = static_cast<int>(std::lround(rect.XMax())), y1 = static_cast<int>(std::lround(rect.YMax()));
-    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_Rect r = PixelRect(rect);
+    r.w = std::max(0, r.w);
+    r.h = std::max(0, r.h);
     if (!clips.empty()) {
         SDL_Rect out;
         if (!SDL_IntersectRect(&clips.back(), &r, &out)) out = {clips.back().x, clips.back().y, 0, 0};
@@ -565,7 +447,7 @@ void SdlPainter::PopClip()
 
 void SdlPainter::EndFrame()
 {
-    ++frame;
+    cache.EndFrame();
     if (!clips.empty()) {
         clips.clear();
         ApplyClip();

@@ -3,6 +3,7 @@
 // Inside the SDL backend only: the painter that draws with an SDL renderer.
 
 #include "Platform/Backend/Sdl/SdlFontsImpl.h"
+#include "Platform/Backend/Sdl/TextureCache.h"
 #include "Platform/UI/Painter.h"
 
 #include <SDL.h>
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -19,7 +19,6 @@ namespace Platform::Sdl {
 class SdlPainter final : public UI::Painter {
 public:
     SdlPainter(SDL_Renderer* renderer, Fonts::Impl& fonts, std::filesystem::path contentFolder);
-    ~SdlPainter() override;
 
     void Clear(Color color) override;
     void FillRect(const UI::Rect& rect, Color color) override;
@@ -34,48 +33,45 @@ public:
     void PushClip(const UI::Rect& rect) override;
     void PopClip() override;
 
-    // Ends a frame: forgets renderings not used for a while.
+    // Ends a frame: renderings not drawn for a while may be forgotten from now on.
     void EndFrame();
-    size_t CachedTextCount() const { return texts.size(); }
 
 private:
-    struct CachedTexture {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-        int ascent = 0;
-        int radius = 0;
-        // Every pixel opaque but the rounded corners: drawn without blending but for them.
-        bool opaqueBody = false;
-        uint64_t lastUsed = 0;
-    };
-
     // Shapes are made in their colour and opacity, and text in its colour, so drawing them
     // needs no modulation, which the software renderer's blending pays for on every pixel (a
     // text's opacity is still modulated, only when below 1).
-    CachedTexture* TextTexture(const Text::FontKey& font, std::string_view text, Uint32 rgb);
-    SDL_Texture* Circle(int radius, Uint32 argb);
-    SDL_Texture* Shadow(int radius, int blur, Uint32 argb, int& size);
-    void Opacity(SDL_Texture* texture, Color color);
+    CachedTexture* TextTexture(const Text::FontKey& font, std::string_view text, uint32_t rgb);
     CachedTexture* SpriteTexture(const UI::Sprite& sprite, int width, int height, int radius);
-    SDL_Surface* LoadSurface(const UI::Sprite& sprite, int width, int height);
+    SDL_Texture* CircleTexture(int radius, uint32_t argb);
+    // The parts of a shadow's nine-slice: its corners (the square itself) and its edges made
+    // as long as the longest edge drawn.
+    struct ShadowParts {
+        SDL_Texture* corners = nullptr;
+        SDL_Texture* across = nullptr; // every column the square's middle column
+        SDL_Texture* down = nullptr;   // every row the square's middle row
+        int size = 0;                  // of the square
+        int length = 0;                // of the edges
+        uint32_t middle = 0;           // the colour inside
+    };
+    ShadowParts ShadowTextures(int radius, int blur, uint32_t argb, int length);
+    SDL_Texture* Upload(SDL_Surface& surface, SDL_BlendMode mode);
+
+    // Fills whole pixels with a colour of its own opacity. The software renderer fills an
+    // opaque colour several times faster by copying rows of a texture of it than by filling,
+    // so it does that.
+    void Fill(const SDL_Rect& rect, uint32_t argb);
+    void Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination);
     void NineSlice(SDL_Texture* texture, int textureWidth, int textureHeight, const UI::Edges& source,
-                   const SDL_FRect& dest, const UI::Edges& destBorder, bool skipMiddle = false);
-    // Sets the draw colour, and a blend mode that skips blending for opaque colours.
-    void SetColor(Color color);
-    void Modulate(SDL_Texture* texture, Color color);
+                   const SDL_FRect& dest, const UI::Edges& destBorder);
     void ApplyClip();
 
     SDL_Renderer* renderer;
     Fonts::Impl& fonts;
     std::filesystem::path contentFolder;
-    std::unordered_map<uint64_t, SDL_Texture*> circles;
-    std::unordered_map<uint64_t, std::pair<SDL_Texture*, int>> shadows;
-    std::unordered_map<std::string, CachedTexture> texts;
-    std::unordered_map<std::string, CachedTexture> sprites;
+    bool software = false;
+    TextureCache cache;
     std::unordered_set<std::string> failedSprites;
     std::vector<SDL_Rect> clips;
-    uint64_t frame = 0;
 };
 
 } // namespace Platform::Sdl

@@ -16,6 +16,17 @@ namespace Platform::Sdl {
 
 namespace {
 
+struct WindowDestroy {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct RendererDestroy {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+// SDL's video, started by OpenWindow, stopped when the window has gone.
+struct VideoSubsystem {
+    ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+};
+
 class SdlWindowScreen final : public UI::Screen {
 public:
     SdlWindowScreen(SDL_Window* window, SDL_Renderer* renderer, Fonts& fonts, std::filesystem::path contentFolder)
@@ -28,15 +39,12 @@ public:
     ~SdlWindowScreen() override
     {
         if (textInput) SDL_StopTextInput();
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
     Vec2 PixelSize() const override
     {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_GetRendererOutputSize(renderer.get(), &w, &h);
         return {static_cast<float>(w), static_cast<float>(h)};
     }
 
@@ -49,7 +57,7 @@ public:
         SDL_Event e;
         UI::CanvasViewport viewport = UI::CanvasViewport::Fit(PixelSize());
         int ww = 1, wh = 1;
-        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetWindowSize(window.get(), &ww, &wh);
         Vec2 pixels = PixelSize();
         // Mouse positions come in points; the canvas is laid over pixels.
         float kx = ww > 0 ? pixels.x / ww : 1, ky = wh > 0 ? pixels.y / wh : 1;
@@ -106,7 +114,7 @@ public:
 
     void Present() override
     {
-        SDL_RenderPresent(renderer);
+        SDL_RenderPresent(renderer.get());
         painter.EndFrame();
     }
 
@@ -119,7 +127,7 @@ public:
             error = std::string("cannot make a picture of the frame: ") + SDL_GetError();
             return false;
         }
-        bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+        bool ok = SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
         if (!ok) {
             error = std::string("cannot read the frame back: ") + SDL_GetError();
         } else if (IMG_SavePNG(surface, file.c_str()) != 0) {
@@ -136,7 +144,7 @@ public:
         width = static_cast<int>(size.x);
         height = static_cast<int>(size.y);
         pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-        return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+        return SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
     }
 
     void SetTextInput(bool active, const UI::Rect& area) override
@@ -204,8 +212,10 @@ private:
         }
     }
 
-    SDL_Window* window;
-    SDL_Renderer* renderer;
+    // Destroyed from the bottom up: the painter's textures, the renderer, the window, SDL's video.
+    VideoSubsystem video;
+    std::unique_ptr<SDL_Window, WindowDestroy> window;
+    std::unique_ptr<SDL_Renderer, RendererDestroy> renderer;
     SdlPainter painter;
     std::map<SDL_FingerID, int> fingers;
     bool textInput = false;

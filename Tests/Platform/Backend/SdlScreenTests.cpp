@@ -133,6 +133,42 @@ TEST_F(OffscreenWindow, ScaledTextKeepsOneRenderingAndGrows)
     EXPECT_EQ(fonts->OpenFontCount(), 1);
 }
 
+TEST_F(OffscreenWindow, AShadowFadesOutAlikeOnEverySideAndLeavesWhatAShapeHidesUndrawn)
+{
+    const UI::Rect card{60, 80, 80, 120};
+    const Color shadow{0, 0, 0, 0.5f};
+    painter->Clear(Color::White);
+    painter->FillShadow(card, 12, 10, shadow, -1);
+    Read();
+    auto full = pixels;
+    painter->Clear(Color::White);
+    painter->FillShadow(card, 12, 10, shadow, 4);
+    Read();
+    auto banded = pixels;
+
+    auto at = [&](const std::vector<uint32_t>& frame, int x, int y) { return Darkness(frame[static_cast<size_t>(y) * width + x]); };
+    int inside = at(full, 100, 140);
+    EXPECT_NEAR(inside, 128, 3) << "the middle is the shadow's colour";
+    EXPECT_EQ(at(full, 30, 140), 0) << "beyond the blur nothing is drawn";
+    EXPECT_EQ(at(full, 100, 60), 0);
+    // Across each edge the shadow fades out the same way on the four sides, along all its length.
+    for (int d = -8; d <= 8; d += 2) {
+        int left = at(full, 60 + d, 140);
+        EXPECT_EQ(at(full, 139 - d, 140), left) << d;
+        EXPECT_EQ(at(full, 60 + d, 100), left) << "the left edge is alike at every height, " << d;
+        EXPECT_EQ(at(full, 100, 80 + d), left) << d;
+        EXPECT_EQ(at(full, 100, 199 - d), left) << d;
+    }
+    EXPECT_GT(at(full, 62, 140), at(full, 56, 140)) << "darker inward";
+    EXPECT_GT(at(full, 56, 140), at(full, 52, 140));
+    // With a shape over it, what lies deeper than the inset is left alone, the rest is the same.
+    EXPECT_EQ(at(banded, 100, 140), 0);
+    EXPECT_EQ(at(banded, 70, 140), 0);
+    for (int x = 45; x < 64; ++x) EXPECT_EQ(at(banded, x, 140), at(full, x, 140)) << x;
+    for (int y = 65; y < 84; ++y) EXPECT_EQ(at(banded, 100, y), at(full, 100, y)) << y;
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(at(banded, 55 + i, 75 + i), at(full, 55 + i, 75 + i)) << "corner " << i;
+}
+
 TEST_F(OffscreenWindow, ScreenshotIsThePngOfTheFrame)
 {
     painter->Clear({0.2f, 0.4f, 0.6f, 1});

@@ -58,6 +58,80 @@ TEST(DisplayList, DamageIsWhereTheTwoFramesDiffer)
 
 namespace {
 
+// Records what a replay draws.
+struct Replayed {
+    RecordingPainter painter{painter, {100, 100}};
+    std::vector<DrawCommand::Kind> kinds;
+    std::vector<Rect> rects;
+    void Of(const DisplayList& list, const std::optional<Rect>& clip = std::nullopt)
+    {
+        list.Replay(painter, clip);
+        for (const auto& c : painter.list.commands) {
+            kinds.push_back(c.kind);
+            rects.push_back(c.rect);
+        }
+    }
+};
+
+DrawCommand Clip(Rect rect)
+{
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::PushClip;
+    c.rect = c.bounds = rect;
+    return c;
+}
+
+DrawCommand Unclip()
+{
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::PopClip;
+    return c;
+}
+
+} // namespace
+
+TEST(DisplayList, WhatAnOpaqueFillLaterCoversWholeIsNotDrawn)
+{
+    using Kind = DrawCommand::Kind;
+    const Rect small{10, 10, 20, 20}, screen{0, 0, 100, 100};
+    const Color half{0, 0, 0, 0.5f};
+    const struct {
+        const char* what;
+        std::vector<DrawCommand> commands;
+        size_t drawn;
+    } cases[] = {
+        {"a full-screen background hides what is under it", {Fill(small, Color::Black), Fill(screen, Color::White), Fill(small, Color::Black)}, 2},
+        {"a translucent one does not", {Fill(small, Color::Black), Fill(screen, half)}, 2},
+        {"nor one that covers only part of it", {Fill(small, Color::Black), Fill({15, 0, 100, 100}, Color::White)}, 2},
+        {"nor one whose clip keeps it from covering", {Fill(small, Color::Black), Clip({20, 0, 80, 100}), Fill(screen, Color::White), Unclip()}, 4},
+        {"a clip that lets it cover everything", {Fill(small, Color::Black), Clip(screen), Fill(screen, Color::White), Unclip()}, 3},
+    };
+    for (const auto& c : cases) {
+        DisplayList list;
+        list.commands = c.commands;
+        Replayed replayed;
+        replayed.Of(list);
+        EXPECT_EQ(replayed.kinds.size(), c.drawn) << c.what;
+    }
+
+    // The clips in force at the covering fill are still pushed, and popped where they were.
+    DisplayList list;
+    list.commands = {Clip(screen), Fill(small, Color::Black), Fill(screen, Color::White), Fill(small, Color::Black), Unclip()};
+    Replayed replayed;
+    replayed.Of(list);
+    EXPECT_EQ(replayed.kinds, (std::vector<Kind>{Kind::PushClip, Kind::FillRect, Kind::FillRect, Kind::PopClip}));
+    EXPECT_EQ(replayed.rects[1], screen);
+
+    // A partial replay looks only at its own area: the fill covers the damaged corner.
+    list.commands = {Fill(screen, Color::Black), Fill({0, 0, 50, 50}, Color::White), Fill(small, Color::Black)};
+    Replayed corner;
+    corner.Of(list, Rect{0, 0, 40, 40});
+    EXPECT_EQ(corner.kinds, (std::vector<Kind>{Kind::PushClip, Kind::FillRect, Kind::FillRect, Kind::PopClip}));
+    EXPECT_EQ(corner.rects[1], (Rect{0, 0, 50, 50}));
+}
+
+namespace {
+
 class RetainedFrames : public ::testing::Test {
 protected:
     void SetUp() override
