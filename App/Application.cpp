@@ -18,9 +18,12 @@
 #include "Platform/Text/TextShaper.h"
 #include "Platform/Time/Clock.h"
 #include "Platform/UI/Canvas.h"
+#include "Platform/Scene/LinkTable.h"
 #include "Platform/UI/SceneDump.h"
+#include "Platform/UI/WidgetLinks.h"
 #include "Platform/UI/Screen.h"
 #include "Scene/GameScene.h"
+#include "Scripts/SceneLinks.h"
 
 #include <chrono>
 #include <csignal>
@@ -30,6 +33,7 @@
 #include <fstream>
 #include <memory>
 #include <thread>
+#include <variant>
 
 #ifndef TANDOREL_INSTALLED_CONTENT
 #define TANDOREL_INSTALLED_CONTENT "Content"
@@ -102,10 +106,26 @@ std::string DescribeInput(const Platform::Input::PointerInput& input, const Plat
     return text + " on " + (hit ? hit->Path() : std::string("nothing"));
 }
 
+// "Input: text \"Bob\" to Root/.../NickNameField" for the typed text and keys of --input runs.
+std::string DescribeKeyboardInput(const Platform::Input::InputEvent& event, const Platform::Component* focus)
+{
+    std::string text = "Input: ";
+    if (const auto* typed = std::get_if<Platform::Input::TypedText>(&event))
+        text += "text \"" + typed->text + "\"";
+    else if (const auto* composing = std::get_if<Platform::Input::CompositionText>(&event))
+        text += "composition \"" + composing->text + "\"";
+    else if (const auto* key = std::get_if<Platform::Input::KeyInput>(&event))
+        text += "key " + std::string(KeyName(key->key)) + (key->shift ? " with shift" : "");
+    return text + " to " + (focus ? focus->Object().Path() : std::string("nothing focused"));
+}
+
 bool WriteSceneDump(const Platform::Scene& scene, const std::string& file, std::string& error)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << Platform::UI::DumpScene(scene.Root()).dump(1) << "\n";
+    Platform::LinkTable links;
+    Platform::UI::AddWidgetLinks(links);
+    AddGameLinks(links);
+    if (out) out << Platform::UI::DumpScene(scene.Root(), &links).dump(1) << "\n";
     if (!out) {
         error = "cannot write the scene dump " + file;
         return false;
@@ -198,8 +218,13 @@ int Run(const Options& options)
             Platform::TimeSpan frame(now - previousTicks);
             previousTicks = now;
             elapsed += frame;
-            for (; nextInput < inputs.size() && inputs[nextInput].time <= elapsed.TotalSeconds(); ++nextInput)
-                canvas.Router().Enqueue(inputs[nextInput].event);
+            for (; nextInput < inputs.size() && inputs[nextInput].time <= elapsed.TotalSeconds(); ++nextInput) {
+                const auto& event = inputs[nextInput].event;
+                // Pointer events are logged with what they reach, as they are delivered.
+                if (!std::holds_alternative<Platform::Input::PointerInput>(event))
+                    Platform::Log::Info(DescribeKeyboardInput(event, canvas.Router().Focus()));
+                canvas.Router().Enqueue(event);
+            }
             bool last = !canvas.PumpEvents() || (options.runFor && elapsed >= limit) || quitSignal;
             canvas.DrawEnabled = !drawLastOnly || last;
             scene.Step(static_cast<float>(frame.TotalSeconds()));

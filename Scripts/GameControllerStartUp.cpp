@@ -1,5 +1,6 @@
 // Start-up, the save loop and account deletion.
 
+#include "Platform/Json/EnumNames.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Services/Analytics.h"
@@ -10,6 +11,7 @@
 #include "Scripts/ContentResources.h"
 #include "Scripts/GameController.h"
 #include "Scripts/InitialData.h"
+#include "Scripts/Leaderboard/LeaderboardSeed.h"
 #include "Scripts/Leaderboard/OfflineDrift.h"
 #include "Scripts/Services/NotificationsManager.h"
 #include "Scripts/StoredRecords.h"
@@ -67,17 +69,28 @@ void GameController::LoadLeaderboard()
     auto& store = PreferenceStore::Current();
     auto stored = ReadStoredRecord<PersistedLeaderboard>(store, LeaderboardKey);
     auto now = Platform::Clock::Current().UtcNow();
+    // The seed holds every difficulty; it is read when a list is missing.
+    auto loadSeed = [] {
+        auto seed = LoadRequiredResource<InitialData>("InitialData");
+        if (!seed.Leaderboards) throw Platform::FatalError("built-in resource \"InitialData\" has no Leaderboards");
+        for (Difficulties missing : MissingDifficulties(*seed.Leaderboards))
+            throw Platform::FatalError("built-in resource \"InitialData\" has no list of players for " +
+                                       Platform::Json::EnumName(missing));
+        return std::move(*seed.Leaderboards);
+    };
     if (stored && stored->Leaderboards) {
         leaderboard = std::make_shared<PersistedLeaderboard>(std::move(*stored));
         // A stamp written with an offset reads as a local time; the drift counts from UTC.
         if (leaderboard->LastUpdate.Kind() == Platform::DateTimeKind::Local)
             leaderboard->LastUpdate = Platform::Clock::Current().Zone().ToUtc(leaderboard->LastUpdate);
         ApplyOfflineDrift(*leaderboard, now, Platform::Random::Current());
+        if (!MissingDifficulties(*leaderboard->Leaderboards).empty())
+            for (Difficulties added : CompleteFromSeed(*leaderboard, loadSeed()))
+                Platform::Log::Error("The stored leaderboard has no list of players for " + Platform::Json::EnumName(added) +
+                                     "; that list starts again from the built-in players");
     } else {
-        auto seed = LoadRequiredResource<InitialData>("InitialData");
-        if (!seed.Leaderboards) throw Platform::FatalError("built-in resource \"InitialData\" has no Leaderboards");
         leaderboard = std::make_shared<PersistedLeaderboard>();
-        leaderboard->Leaderboards = std::move(seed.Leaderboards);
+        leaderboard->Leaderboards = loadSeed();
     }
     leaderboard->LastUpdate = now;
     WriteStoredRecord(store, LeaderboardKey, *leaderboard);

@@ -126,7 +126,8 @@ Leaderboard::LeaderboardTabController& BuildTab(SceneObject& tabs, Difficulties 
 
 RankController& BuildRankRow(SceneObject& parent)
 {
-    auto& row = parent.CreateChild("Rank");
+    // Named by its place among its siblings when made, so every row has a path of its own.
+    auto& row = parent.CreateChild("Rank " + std::to_string(parent.ChildCount()));
     auto& rect = AddRect(row);
     rect.SizeDelta = {900, RowHeight};
     auto& background = row.AddComponent<Image>();
