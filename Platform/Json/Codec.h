@@ -328,7 +328,10 @@ struct Codec<R> {
     {
         if (!in.is_object()) c.Fail("expected an object, found " + std::string(KindName(in)));
         constexpr auto members = R::JsonMembers();
-        for (const auto& [key, item] : in.items()) {
+        for (const auto& entry : in.items()) {
+            // Plain references, not a structured binding: the lambdas below capture them.
+            const std::string& key = entry.key();
+            const Document& item = entry.value();
             bool matched = false;
             // Exact names first; only then a name that differs in case.
             std::apply([&](const auto&... m) { ((matched = matched || ReadIfNamed(key, item, record, m, c, false)), ...); },
