@@ -2,6 +2,7 @@
 //   build/release/Bench/bench_records
 
 #include "Platform/Json/Json.h"
+#include "Platform/Log/Log.h"
 #include "Platform/Storage/PreferenceStore.h"
 #include "Scripts/Game/Board/BoardHelper.h"
 #include "Scripts/PersistedData.h"
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 using namespace Tandorel;
 
@@ -95,6 +97,36 @@ void SaveLoopPass(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveLoopPass)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same pass while another program holds a write transaction on the database: how long the
+// frame that runs it waits before the write is kept for later (bounded well under a frame).
+void SaveLoopPassWhileLocked(benchmark::State& state)
+{
+    auto folder = std::filesystem::temp_directory_path() / "tandorel-bench-locked";
+    std::filesystem::remove_all(folder);
+    std::string error;
+    const auto path = (folder / "preferences.sqlite").string();
+    auto store = Platform::PreferenceStore::Open(path, error);
+    if (!store) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    sqlite3* other = nullptr;
+    sqlite3_open(path.c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    Platform::Log::SinkScope quiet([](Platform::LogLevel, std::string_view) {});
+    auto user = HardGameRecord();
+    for (auto _ : state) {
+        user.GamePlayed++;
+        store->SetString("userData", Platform::Json::Write(user, zone));
+        store->FlushPendingWrites();
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveLoopPassWhileLocked)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

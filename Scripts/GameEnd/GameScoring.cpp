@@ -1,5 +1,7 @@
 #include "Scripts/GameEnd/GameScoring.h"
 
+#include "Platform/Math/Saturating.h"
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -34,12 +36,7 @@ int PointsAt(const PersistedUserData& userData, Difficulties difficulty)
     return points ? *points : 0;
 }
 
-int SaturatingAdd(int a, int b)
-{
-    int sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-    return sum;
-}
+int SaturatingAdd(int a, int b) { return Platform::SaturatingAdd(a, b); }
 
 std::string ClosingWord(const std::vector<std::vector<std::string>>& board, const Platform::Grid<bool>& found)
 {
@@ -81,7 +78,7 @@ GameScore RecordFinishedGame(const FinishedGame& game, PersistedUserData& userDa
     });
     if (credited != levels.end() && credited->Difficulties) {
         LibraryDifficultyEntryData& record = (*credited->Difficulties)[game.Difficulty];
-        record.TotalTime += game.Duration;
+        record.TotalTime = Platform::TimeSpan::SaturatingAdd(record.TotalTime, game.Duration);
         if (game.Duration < record.MinTime || record.MinTime == Platform::TimeSpan()) record.MinTime = game.Duration;
         record.Games = SaturatingAdd(record.Games, 1);
         record.Words = SaturatingAdd(record.Words, game.PlacementsCount);
