@@ -382,3 +382,45 @@ TEST_F(LifeCycle, SceneDestructionHidesAndDestroysEverythingThatWasCreated)
 }
 
 } // namespace
+
+namespace {
+
+// Notes the application's pause and quit callbacks.
+class AppWatcher : public ComponentOf<AppWatcher> {
+public:
+    AppWatcher(std::vector<std::string>& journal, std::string tag) : journal(&journal), tag(std::move(tag)) {}
+    std::function<void()> onQuit;
+
+protected:
+    void OnApplicationPause(bool paused) override { journal->push_back(tag + (paused ? ":Paused" : ":Resumed")); }
+    void OnApplicationQuit() override
+    {
+        journal->push_back(tag + ":Quit");
+        if (onQuit) onQuit();
+    }
+
+private:
+    std::vector<std::string>* journal;
+    std::string tag;
+};
+
+} // namespace
+
+TEST_F(LifeCycle, PauseAndQuitReachTheActiveComponentsInHierarchyOrder)
+{
+    auto& a = rig.scene.Root().CreateChild("A");
+    auto& hidden = rig.scene.Root().CreateChild("Hidden");
+    hidden.SetActive(false);
+    auto& b = a.CreateChild("B");
+    a.AddComponent<AppWatcher>(journal, "a");
+    b.AddComponent<AppWatcher>(journal, "b");
+    hidden.AddComponent<AppWatcher>(journal, "hidden");
+    rig.scene.SendApplicationPause(true);
+    rig.scene.SendApplicationPause(false);
+    EXPECT_THAT(journal, ElementsAre("a:Paused", "b:Paused", "a:Resumed", "b:Resumed"));
+    journal.clear();
+    // A quit callback may destroy what comes after it; the destroyed one hears nothing.
+    a.GetComponent<AppWatcher>()->onQuit = [&] { b.DestroyNow(); };
+    rig.scene.SendApplicationQuit();
+    EXPECT_THAT(journal, ElementsAre("a:Quit"));
+}
