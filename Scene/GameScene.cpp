@@ -11,6 +11,7 @@
 #include "Scene/Menus/HistoryScreenBuilder.h"
 #include "Scene/Menus/MenuScreen.h"
 #include "Scene/Menus/NewGameBuilder.h"
+#include "Scene/Menus/StatsScreenBuilder.h"
 #include "Scene/Popups/ChangeNickPopupBuilder.h"
 #include "Scene/Theme.h"
 #include "Scripts/GameController.h"
@@ -22,11 +23,12 @@ namespace Tandorel {
 namespace {
 
 // The screens of the main menu's tabs, each with its tab, the main screen first.
-void BuildMenuScreens(MainMenu& menu, GameController& controller)
+void BuildMenuScreens(MainMenu& menu, Platform::SceneObject& popups, GameController& controller)
 {
     menu.arrowHint->gameController = &controller;
     MenuScreen library = BuildMenuScreen(*menu.screens, "LibraryScreen", "Library", "Find words to open the great libraries");
     MenuScreen stats = BuildMenuScreen(*menu.screens, "StatsScreen", "Statistics", "Your words and games in every language");
+    BuildStatsScreen(stats, popups, controller);
     MenuScreen history = BuildMenuScreen(*menu.screens, "HistoryScreen", "History", "Your best times and your last games");
     BuildHistoryScreen(history, controller);
     MenuScreen leaderboard = BuildMenuScreen(*menu.screens, "LeaderboardScreen", "Leaderboard", "Your place among the players");
@@ -68,7 +70,11 @@ void BuildGameScene(Platform::Scene& scene)
     auto& backdrop = menu.root->AddComponent<Platform::UI::Image>();
     backdrop.Color = Theme::Paper;
     controller.mainMenu = menu.root;
-    BuildMenuScreens(menu, controller);
+    // The menu screens' popups are drawn over the menu and its tab bar.
+    auto& menuPopups = world.CreateChild("MenuPopups");
+    Platform::UI::RectTransform& popupArea = menuPopups.AddComponent<Platform::UI::RectTransform>();
+    popupArea.Stretch();
+    BuildMenuScreens(menu, menuPopups, controller);
     // After a game, over the game screen; its Continue leads back to the menu.
     BuildEndOfGameLeaderboard(world, controller, *menu.root);
 

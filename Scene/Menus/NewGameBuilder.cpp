@@ -36,18 +36,6 @@ constexpr float IconSize = 92;
 constexpr Vec2 DifficultyButtonSize {640, 140};
 constexpr float DifficultyGap = 34;
 
-// One soft colour per category, for its badge and picture.
-Color CategoryColor(const std::string& key)
-{
-    static const std::map<std::string, Color> colors = {
-        {"Animals", Theme::Rgb(0xE08E45)}, {"Food", Theme::Rgb(0xE4606D)},   {"Nature", Theme::Rgb(0x4CAF8E)},
-        {"Home", Theme::Rgb(0x5B7CFA)},    {"Body", Theme::Rgb(0xC26BD6)},   {"Clothes", Theme::Rgb(0x3FA7C9)},
-        {"Jobs", Theme::Rgb(0x8A7356)},    {"Sports", Theme::Rgb(0xF2A541)}, {"Mixed", Theme::Rgb(0x6B7280)},
-    };
-    auto it = colors.find(key);
-    return it == colors.end() ? Theme::Accent : it->second;
-}
-
 Color Pale(Color color, float amount) { return Color::Lerp(Theme::Card, color, amount).WithAlpha(1); }
 
 // Hides the popup without a choice and brings the main menu back.
@@ -170,6 +158,17 @@ Button& BuildDifficultyButton(SceneObject& list, const std::string& name, const 
 }
 
 } // namespace
+
+Color CategoryColor(const std::string& key)
+{
+    static const std::map<std::string, Color> colors = {
+        {"Animals", Theme::Rgb(0xE08E45)}, {"Food", Theme::Rgb(0xE4606D)},   {"Nature", Theme::Rgb(0x4CAF8E)},
+        {"Home", Theme::Rgb(0x5B7CFA)},    {"Body", Theme::Rgb(0xC26BD6)},   {"Clothes", Theme::Rgb(0x3FA7C9)},
+        {"Jobs", Theme::Rgb(0x8A7356)},    {"Sports", Theme::Rgb(0xF2A541)}, {"Mixed", Theme::Rgb(0x6B7280)},
+    };
+    auto it = colors.find(key);
+    return it == colors.end() ? Theme::Accent : it->second;
+}
 
 SpritePtr CategoryIcon(const std::string& categoryKey)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Scene/Color.h"
 #include "Platform/UI/Sprite.h"
 
 #include <array>
@@ -22,6 +23,9 @@ class GameController;
 // The category keys of the board index, in the order the chooser shows them.
 inline constexpr std::array<const char*, 9> CategoryKeys = {"Animals", "Food",    "Nature", "Home",  "Body",
                                                           "Clothes", "Jobs",    "Sports", "Mixed"};
+
+// The soft colour of a category, for its badge and picture.
+Platform::Color CategoryColor(const std::string& categoryKey);
 
 // The picture of a category's tile (Content/Icons/<key>.svg, white, tinted by the tile).
 Platform::UI::SpritePtr CategoryIcon(const std::string& categoryKey);
