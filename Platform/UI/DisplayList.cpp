@@ -97,6 +97,7 @@ void DisplayList::Replay(Painter& painter, const std::optional<Rect>& clip) cons
     std::vector<size_t> open;
     size_t start = FirstVisible(commands, clip.value_or(Everywhere), open);
     for (size_t i : open) painter.PushClip(commands[i].rect);
+    painter.Prepare(std::span<const DrawCommand>(commands).subspan(start));
     for (size_t i = start; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         switch (c.kind) {

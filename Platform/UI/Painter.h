@@ -6,9 +6,12 @@
 #include "Platform/UI/Rect.h"
 #include "Platform/UI/Sprite.h"
 
+#include <span>
 #include <string_view>
 
 namespace Platform::UI {
+
+struct DrawCommand;
 
 // What the widgets draw with. Every position and size is in pixels of the window's drawable
 // area, origin at the upper-left corner, y downwards; the canvas renderer converts from world
@@ -45,6 +48,10 @@ public:
     // Drawing is limited to the intersection of every pushed rectangle.
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
+
+    // Called with the commands a replay is about to draw, before it draws them: a painter may
+    // make the renderings they need all at once. Does nothing unless a painter needs it.
+    virtual void Prepare(std::span<const DrawCommand> commands) { (void)commands; }
 };
 
 } // namespace Platform::UI

@@ -1,15 +1,13 @@
 #include "Platform/Backend/Sdl/SdlPainter.h"
 
+#include "Platform/Backend/Sdl/PictureLoader.h"
 #include "Platform/Backend/Sdl/PixelRect.h"
 #include "Platform/Backend/Sdl/ShapeRaster.h"
 #include "Platform/Log/Log.h"
-
-#include <SDL_image.h>
+#include "Platform/UI/DisplayList.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace Platform::Sdl {
 
@@ -39,35 +37,6 @@ void Opacity(SDL_Texture* texture, Color color)
 {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
-}
-
-SurfacePtr LoadPicture(const std::filesystem::path& file, int width, int height)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("Pictures: cannot read " + file.string());
-        return nullptr;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    bool svg = file.extension() == ".svg";
-    // A drawing is rasterised at the size it is shown, so it stays sharp and needs no scaling.
-    SurfacePtr loaded(svg && width > 0 && height > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0));
-    SDL_RWclose(rw);
-    if (!loaded) {
-        Log::Error("Pictures: cannot load " + file.string() + ": " + IMG_GetError());
-        return nullptr;
-    }
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!converted) return nullptr;
-    if (width > 0 && height > 0 && (converted->w != width || converted->h != height)) {
-        if (SurfacePtr scaled = NewSurface(width, height)) {
-            SDL_SetSurfaceBlendMode(converted.get(), SDL_BLENDMODE_NONE);
-            SDL_BlitScaled(converted.get(), nullptr, scaled.get(), nullptr);
-            converted = std::move(scaled);
-        }
-    }
-    return converted;
 }
 
 } // namespace
@@ -258,26 +227,59 @@ void SdlPainter::FillCircle(Vec2 center, float radius, Color color)
     SDL_RenderCopyF(renderer, circle, nullptr, &dst);
 }
 
-CachedTexture* SdlPainter::SpriteTexture(const UI::Sprite& sprite, int width, int height, int radius)
+std::string SdlPainter::PictureKey(const std::string& path, int width, int height, int radius)
 {
-    TextureCache::Key key('p');
-    key.Add(sprite.Path()).Add(static_cast<uint32_t>(width)).Add(static_cast<uint32_t>(height)).Add(static_cast<uint32_t>(radius));
-    if (CachedTexture* found = cache.Find(key.Text())) return found->texture ? found : nullptr;
-    if (failedSprites.contains(sprite.Path())) return nullptr;
-    SurfacePtr surface = LoadPicture(contentFolder / sprite.Path(), width, height);
-    if (!surface) {
-        failedSprites.insert(sprite.Path());
+    return TextureCache::Key('p')
+        .Add(path)
+        .Add(static_cast<uint32_t>(width))
+        .Add(static_cast<uint32_t>(height))
+        .Add(static_cast<uint32_t>(radius))
+        .Take();
+}
+
+CachedTexture* SdlPainter::KeepPicture(std::string key, const std::string& path, LoadedPicture picture)
+{
+    if (!picture.surface) {
+        Log::Error(picture.error);
+        failedSprites.insert(path);
         return nullptr;
     }
     CachedTexture entry;
-    entry.opaqueBody = IsOpaque(*surface);
-    entry.radius = std::min({radius, surface->w / 2, surface->h / 2});
-    RoundCorners(*surface, radius);
-    entry.texture.reset(Upload(*surface, SDL_BLENDMODE_BLEND));
-    entry.width = surface->w;
-    entry.height = surface->h;
-    CachedTexture& kept = cache.Keep(key.Take(), std::move(entry));
+    entry.opaqueBody = picture.opaque;
+    entry.radius = picture.radius;
+    entry.texture.reset(Upload(*picture.surface, SDL_BLENDMODE_BLEND));
+    entry.width = picture.surface->w;
+    entry.height = picture.surface->h;
+    CachedTexture& kept = cache.Keep(std::move(key), std::move(entry));
     return kept.texture ? &kept : nullptr;
+}
+
+CachedTexture* SdlPainter::SpriteTexture(const UI::Sprite& sprite, int width, int height, int radius)
+{
+    std::string key = PictureKey(sprite.Path(), width, height, radius);
+    if (CachedTexture* found = cache.Find(key)) return found->texture ? found : nullptr;
+    if (failedSprites.contains(sprite.Path())) return nullptr;
+    return KeepPicture(std::move(key), sprite.Path(), LoadPicture({contentFolder / sprite.Path(), width, height, radius}));
+}
+
+void SdlPainter::Prepare(std::span<const UI::DrawCommand> commands)
+{
+    std::vector<std::string> keys, paths;
+    std::vector<PictureRequest> requests;
+    for (const auto& c : commands) {
+        if (c.kind != UI::DrawCommand::Kind::Sprite || c.color.a <= 0) continue;
+        SDL_Rect box = PixelRect(c.rect);
+        if (IsEmpty(box) || failedSprites.contains(c.text)) continue;
+        int r = std::max(0, static_cast<int>(std::lround(c.a)));
+        std::string key = PictureKey(c.text, box.w, box.h, r);
+        if (cache.Find(key) || std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+        keys.push_back(std::move(key));
+        paths.push_back(c.text);
+        requests.push_back({contentFolder / c.text, box.w, box.h, r});
+    }
+    if (requests.size() < 2) return; // one picture is as quick drawn when it comes
+    auto pictures = LoadPictures(requests);
+    for (size_t i = 0; i < pictures.size(); ++i) KeepPicture(std::move(keys[i]), paths[i], std::move(pictures[i]));
 }
 
 void SdlPainter::DrawSprite(const UI::Sprite& sprite, const UI::Rect& rect, Color tint, float radius)

@@ -2,6 +2,7 @@
 
 // Inside the SDL backend only: the painter that draws with an SDL renderer.
 
+#include "Platform/Backend/Sdl/PictureLoader.h"
 #include "Platform/Backend/Sdl/SdlFontsImpl.h"
 #include "Platform/Backend/Sdl/TextureCache.h"
 #include "Platform/UI/Painter.h"
@@ -32,6 +33,8 @@ public:
     UI::Rect TextRunBounds(const Text::FontKey& font, std::string_view text, Vec2 origin, float scale) override;
     void PushClip(const UI::Rect& rect) override;
     void PopClip() override;
+    // Decodes the pictures of the frame it lacks side by side before they are drawn.
+    void Prepare(std::span<const UI::DrawCommand> commands) override;
 
     // Ends a frame: renderings not drawn for a while may be forgotten from now on.
     void EndFrame();
@@ -42,6 +45,9 @@ private:
     // text's opacity is still modulated, only when below 1).
     CachedTexture* TextTexture(const Text::FontKey& font, std::string_view text, uint32_t rgb);
     CachedTexture* SpriteTexture(const UI::Sprite& sprite, int width, int height, int radius);
+    static std::string PictureKey(const std::string& path, int width, int height, int radius);
+    // Makes the texture of a loaded picture, or logs why there is none and never tries again.
+    CachedTexture* KeepPicture(std::string key, const std::string& path, LoadedPicture picture);
     SDL_Texture* CircleTexture(int radius, uint32_t argb);
     // The parts of a shadow's nine-slice: its corners (the square itself) and its edges made
     // as long as the longest edge drawn.
