@@ -2,6 +2,7 @@
 
 #include "Platform/Json/EnumNames.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/BackKeyButton.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/ContentSizeFitter.h"
@@ -229,6 +230,8 @@ Leaderboard::LeaderboardController& BuildEndOfGameLeaderboard(SceneObject& paren
     auto& continueObject = screen.CreateChild("ContinueButton");
     AddRect(continueObject).Place({0.5f, 0}, {0.5f, 0}, {0, 80}, {640, 140});
     leaderboard.continueButton = &AddPillButton(continueObject, "Continue", Theme::Accent, Theme::Card, Theme::SubtitleSize);
+    // The back key leaves as Continue does.
+    screen.AddComponent<BackKeyButton>().button = leaderboard.continueButton;
 
     controller.leaderboardController = &leaderboard;
     return leaderboard;

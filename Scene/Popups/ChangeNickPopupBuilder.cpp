@@ -1,6 +1,7 @@
 #include "Scene/Popups/ChangeNickPopupBuilder.h"
 
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/BackKeyButton.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/HorizontalLayoutGroup.h"
@@ -102,6 +103,8 @@ ChangeNickPopup BuildChangeNickPopup(SceneObject& parent, GameController& contro
     AddRect(okObject).SizeDelta = ButtonSize;
     auto& ok = AddPillButton(okObject, "OK", Theme::Accent, Theme::Card, Theme::BodySize);
 
+    // The back key cancels while cancel is shown; without it the popup keeps the key.
+    modal.popup->AddComponent<BackKeyButton>().button = &cancel;
     auto& popup = modal.popup->AddComponent<ChangeNickPopupController>();
     popup.text = &message;
     popup.errorMessage = &error;

@@ -40,28 +40,7 @@ protected:
     Game& CurrentGame() { return *Controller().UserData()->LastGame; }
     const BoardData& Data() { return *Controller().Data(); }
 
-    // Finds every word but the last, then brings the clock to exactly `seconds`, pauses it so
-    // nothing more counts, and finds the last word.
-    void FinishAt(double seconds)
-    {
-        const auto placements = Data().Placements;
-        for (size_t i = 0; i + 1 < placements.size(); ++i) {
-            RunFor(0.35);
-            DragWord(placements[i]);
-        }
-        const TimeSpan target = TimeSpan::FromSecondsF(seconds);
-        ASSERT_LT(CurrentGame().Duration, target - TimeSpan::FromSeconds(1));
-        RunFor((target - CurrentGame().Duration).TotalSeconds() - 0.5);
-        const TimeSpan frame(TimeSpan::TicksPerSecond / 60);
-        clock.Advance(target - CurrentGame().Duration - frame);
-        Frame();
-        ASSERT_EQ(CurrentGame().Duration, target);
-        Controller().PauseGame();
-        RunFor(0.35);
-        DragWord(placements.back());
-        ASSERT_TRUE(CurrentGame().IsFinished);
-        ASSERT_EQ(CurrentGame().Duration, target);
-    }
+    void FinishAt(double seconds) { FinishGameAt(seconds); }
 
     template <class T>
     T Stored(const char* key)

@@ -9,6 +9,8 @@
 #include "Scripts/GameController.h"
 #include "Scripts/UniqueWords/UniqueWordCounterManager.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 namespace EndToEnd {
@@ -58,6 +60,28 @@ void PlayWorld::RunFor(double seconds)
 {
     auto end = clock.SteadyTicks() + Platform::TimeSpan::FromSecondsF(seconds).Ticks();
     while (clock.SteadyTicks() < end) Frame();
+}
+
+void PlayWorld::FinishGameAt(double seconds)
+{
+    auto& game = *Controller().UserData()->LastGame;
+    const auto placements = Controller().Data()->Placements;
+    for (size_t i = 0; i + 1 < placements.size(); ++i) {
+        RunFor(0.35);
+        DragWord(placements[i]);
+    }
+    const Platform::TimeSpan target = Platform::TimeSpan::FromSecondsF(seconds);
+    ASSERT_LT(game.Duration, target - Platform::TimeSpan::FromSeconds(1));
+    RunFor((target - game.Duration).TotalSeconds() - 0.5);
+    const Platform::TimeSpan frame(Platform::TimeSpan::TicksPerSecond / 60);
+    clock.Advance(target - game.Duration - frame);
+    Frame();
+    ASSERT_EQ(game.Duration, target);
+    Controller().PauseGame();
+    RunFor(0.35);
+    DragWord(placements.back());
+    ASSERT_TRUE(game.IsFinished);
+    ASSERT_EQ(game.Duration, target);
 }
 
 Platform::SceneObject* PlayWorld::Find(const std::string& pathSuffix) const
@@ -114,6 +138,12 @@ void PlayWorld::TapObject(const std::string& pathSuffix)
     Pointer(PointerAction::Down, at);
     Frame();
     Pointer(PointerAction::Up, at);
+    Frame();
+}
+
+void PlayWorld::Type(const std::string& text)
+{
+    canvas->Router().Enqueue(Platform::Input::TypedText {text});
     Frame();
 }
 

@@ -53,11 +53,16 @@ public:
     // `movement` (canvas units, y upwards) in a few steps, then released.
     void Swipe(const std::string& pathSuffix, Platform::Vec2 movement);
     void PressKey(Platform::Input::Key key);
+    // Text typed into the field that has the focus, as the keyboard sends it; then a frame.
+    void Type(const std::string& text);
     // Steps the main screen's carousel by its arrows to the page with the language's flag.
     void ShowLanguagePage(const std::string& language);
     // The main menu's chain: flag (on its page), category, difficulty, and the onboarding's
     // close button.
     void StartFromMenu(const std::string& language, const std::string& category, const std::string& difficulty);
+    // Finds every word of the game on the screen but the last, brings the clock to exactly
+    // `seconds`, pauses it so nothing more counts, and finds the last word.
+    void FinishGameAt(double seconds);
 
     Platform::SceneObject* Find(const std::string& pathSuffix) const;
     Tandorel::GameController& Controller() const;

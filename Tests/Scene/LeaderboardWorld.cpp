@@ -118,4 +118,10 @@ void LeaderboardWorld::Tap(const Platform::SceneObject& object)
     Frame();
 }
 
+void LeaderboardWorld::Press(Platform::Input::Key key)
+{
+    canvas->Router().Enqueue(Platform::Input::KeyInput {key, false});
+    Frame();
+}
+
 } // namespace SceneTests

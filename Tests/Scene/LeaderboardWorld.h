@@ -4,6 +4,7 @@
 #include "Tests/Support/GameFixture.h"
 
 #include "Platform/Backend/Headless/HeadlessScreen.h"
+#include "Platform/Input/InputEvent.h"
 #include "Platform/Text/TextShaper.h"
 #include "Platform/UI/Canvas.h"
 #include "Scene/Popups/ChangeNickPopupBuilder.h"
@@ -58,6 +59,8 @@ public:
     static int Duplicates(const Tandorel::Leaderboard::LeaderboardScreen& screen);
 
     void Tap(const Platform::SceneObject& object);
+    // A key pressed on the keyboard, then a frame.
+    void Press(Platform::Input::Key key);
 
     Platform::SceneObject* mainMenu = nullptr;
     Tandorel::GameController* controller = nullptr;

@@ -296,6 +296,14 @@ TEST(RankChangeAnimation, ContinueDuringTheScrollShowsTheMenuAndTheRestRunsHidde
     world.RunFor(4.0);
     EXPECT_EQ(LeaderboardWorld::Duplicates(view), 0);
     EXPECT_EQ(LeaderboardWorld::PlayerRow(view)->positionText->Text, "4");
+
+    // The back key leaves it as Continue does.
+    world.mainMenu->SetActive(false);
+    view.ShowWithAnimation(Difficulties::Easy, Entry("me", 75), Entry("me", 75));
+    world.RunFor(1.0);
+    world.Press(Platform::Input::Key::Escape);
+    EXPECT_FALSE(view.Object().ActiveSelf());
+    EXPECT_TRUE(world.mainMenu->ActiveSelf());
 }
 
 TEST(RankChangeAnimation, APoolTooSmallForThePlayerOpensTheScreenWithAnErrorLine)

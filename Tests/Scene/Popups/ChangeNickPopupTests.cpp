@@ -50,6 +50,11 @@ TEST_F(NickPopup, AfterAGameItAsksWithoutCancelThenShowsTheClimbUnderTheNewName)
     ASSERT_TRUE(Shown());
     EXPECT_EQ(popup.text->Text, Prompt);
     EXPECT_FALSE(popup.cancelButton->ActiveSelf());
+    // Without cancel the back key changes nothing: the chain goes on only by a name.
+    world.Press(Key::Escape);
+    world.Press(Key::Escape);
+    EXPECT_TRUE(Shown());
+    field.Focus();
     // The field holds the current name, all of it selected, so typing replaces it.
     EXPECT_EQ(field.GetText(), guest);
     EXPECT_TRUE(field.IsFocused());
@@ -121,6 +126,14 @@ TEST_F(NickPopup, FromTheSettingsItHasCancelAndRunsNoAction)
     world.Tap(*popup.cancelButton);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(world.controller->NickName(), guest);
+
+    // The back key: the first ends the edit, the next cancels.
+    popup.OpenFromSettings();
+    world.Frame();
+    world.Press(Key::Escape);
+    EXPECT_TRUE(Shown());
+    world.Press(Key::Escape);
+    EXPECT_FALSE(Shown());
 
     popup.OpenFromSettings();
     world.Frame();
