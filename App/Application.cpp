@@ -11,6 +11,7 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Services/AppInfo.h"
+#include "Platform/Services/Local/LocalServices.h"
 #include "Platform/Services/UrlOpener.h"
 #include "Platform/Storage/FolderLock.h"
 #include "Platform/Storage/PreferenceStore.h"
@@ -23,6 +24,9 @@
 #include "Platform/UI/WidgetLinks.h"
 #include "Platform/UI/Screen.h"
 #include "Scene/GameScene.h"
+#include "Scene/Services/ServiceOverlays.h"
+#include "Scripts/Services/AdsHelper.h"
+#include "Scripts/Services/ServiceSettings.h"
 #include "Scripts/SceneLinks.h"
 
 #include <chrono>
@@ -138,6 +142,12 @@ bool WriteSceneDump(const Platform::Scene& scene, const std::string& file, std::
 int Run(const Options& options)
 {
     std::string error;
+    Platform::Local::LocalServicesConfig servicesConfig;
+    if (!options.servicesFile.empty()) {
+        auto config = Platform::Local::ReadLocalServicesConfig(options.servicesFile, error);
+        if (!config) return Fail(error);
+        servicesConfig = *config;
+    }
     // Fonts first: the font files are looked up on a thread of their own while the store
     // opens and the scene is built. Text is measured with the same fonts with a window and
     // without, so layout is the same.
@@ -182,6 +192,15 @@ int Run(const Options& options)
     Platform::UrlOpener::Scope linksScope(opensLinks ? static_cast<Platform::UrlOpener&>(desktopLinks) : loggedLinks);
     Platform::LocalAppInfo appInfo(TANDOREL_VERSION);
     Platform::AppInfo::Scope appInfoScope(appInfo);
+
+    // The outside services of the desktop; they outlive the scene they draw in.
+    ServiceOverlays overlays;
+    Platform::Local::LocalServices services(servicesConfig, overlays,
+                                            {"Tandorel", std::filesystem::path(dataFolder) / Platform::Local::LocalAnalytics::FileName,
+                                             ServiceSettings::ProjectPage(),
+                                             [](const std::string& link) { Platform::UrlOpener::Current().Open(link); }});
+    AdsHelper ads;
+    AdsHelper::Scope adsScope(ads);
 
     int exitCode = 0;
     try {

@@ -16,6 +16,7 @@ std::string UsageText()
            "  --input FILE          play the pointer events of FILE (JSON)\n"
            "  --screenshot FILE     write the last frame as a PNG to FILE\n"
            "  --dump-scene FILE     write every scene object as JSON to FILE\n"
+           "  --services FILE       choose how the local ads, consent, analytics, notifications and review answer\n"
            "  --help                show this text\n";
 }
 
@@ -45,6 +46,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
             if (!value(options.screenshotFile)) return std::nullopt;
         } else if (name == "--dump-scene") {
             if (!value(options.dumpSceneFile)) return std::nullopt;
+        } else if (name == "--services") {
+            if (!value(options.servicesFile)) return std::nullopt;
         } else if (name == "--run-for") {
             std::string text;
             if (!value(text)) return std::nullopt;

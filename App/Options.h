@@ -17,6 +17,7 @@ struct Options {
     std::string inputFile;           // timed pointer events to play (JSON)
     std::string screenshotFile;      // PNG of the last frame
     std::string dumpSceneFile;       // JSON of every scene object after the last frame
+    std::string servicesFile;        // how each local outside service answers (JSON)
     bool help = false;
 };
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Tandorel {
@@ -140,6 +141,9 @@ public:
     const std::vector<RankData>& GetLastLeaderboard(Difficulties& difficulty) const;
     void OnNickChangedInOnboarding(const std::function<void()>& action);
 
+    // True while a game is on the screen and not finished or left.
+    bool IsGameInProgress() const;
+
     // The board file and the view of the game on the screen; null before the first game.
     const BoardData* Data() const { return data ? &*data : nullptr; }
     BoardController* CurrentBoard() const { return boardController; }
@@ -160,7 +164,15 @@ protected:
 
 private:
     const Tandorel::AvailableBoards& GetBoards();
+    // Outside services at start-up: the terms dialog and the consent step, ads, analytics and
+    // the social network.
     void ResolveConsent(const PersistedUserData* storedUserData);
+    Platform::Task ShowTermsDialog();
+    void ConsentInfo();
+    void OnConsentInfoUpdated(const std::optional<std::string>& consentError);
+    void InitializeAds();
+    static void InitAnalyticsAndSocial();
+    static void InitSocialCallback();
     void LoadLeaderboard();
     Platform::Task PersistDataCycle();
     BoardController* PickBoardController(Difficulties difficulty);
@@ -184,6 +196,7 @@ private:
     std::optional<std::vector<LibraryEntryData>> libraryEntryData;
     bool started = false;
     bool saving = false; // the save loop has started: the user record is this run's to write
+    bool adsInitialized = false;
 };
 
 } // namespace Tandorel

@@ -207,7 +207,7 @@ bool GameController::SelectWord(CellController& startingCell, CellController& en
 
 void GameController::ShowTip()
 {
-    if (!data || !persistedUserData || !persistedUserData->LastGame || !boardController) return;
+    if (!IsGameInProgress()) return;
     const auto& found = persistedUserData->LastGame->FoundWords;
     std::vector<const Placement*> unfound;
     for (const auto& p : data->Placements)

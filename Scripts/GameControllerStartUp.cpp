@@ -141,10 +141,4 @@ const Tandorel::AvailableBoards& GameController::GetBoards()
     return *availableBoards;
 }
 
-void GameController::ResolveConsent(const PersistedUserData* storedUserData)
-{
-    Platform::Log::Info(storedUserData ? "Outside services: none connected on this platform"
-                                       : "First run: no terms dialog or consent service on this platform yet");
-}
-
 } // namespace Tandorel

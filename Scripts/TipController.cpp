@@ -16,20 +16,39 @@ void TipController::Initialize()
 
 void TipController::OnClick()
 {
+    // A tip belongs to a game in progress: not during the end of a game, not after quitting.
+    if (!gameController->IsGameInProgress()) return;
     gameController->PauseGame();
-    AdsHelper::Instance().ShowRewardedAd([this] { OnAdFinished(); }, [this] { OnAdFailed(); });
+    auto self = Weak();
+    AdsHelper::Instance().ShowRewardedAd(
+        [self] {
+            if (auto* tip = self.Get()) tip->OnAdFinished();
+        },
+        [self] {
+            if (auto* tip = self.Get()) tip->OnAdFailed();
+        },
+        [self] {
+            if (auto* tip = self.Get()) tip->OnAdClosedEarly();
+        });
 }
 
 void TipController::OnAdFinished()
 {
+    if (!gameController->IsGameInProgress()) return;
     gameController->UnPauseGame();
     gameController->ShowTip();
 }
 
 void TipController::OnAdFailed()
 {
+    if (!gameController->IsGameInProgress()) return;
     gameController->UnPauseGame();
     if (adFailPopup) adFailPopup->SetActive(true);
+}
+
+void TipController::OnAdClosedEarly()
+{
+    if (gameController->IsGameInProgress()) gameController->UnPauseGame();
 }
 
 void TipController::RemapLinks(const Platform::CloneMap& map)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 namespace Platform {
 
 // The one instance of a service that the running game (or a test) has installed, such as the
@@ -9,6 +12,13 @@ template <class T>
 class Installed {
 public:
     static T* Get() { return current; }
+    // The installed instance; a program or test that forgot to install one fails loudly
+    // (std::logic_error naming `what`) instead of running on a stand-in.
+    static T& Require(const char* what)
+    {
+        if (!current) throw std::logic_error(std::string("no ") + what + " is installed");
+        return *current;
+    }
 
     class Scope {
     public:

@@ -62,7 +62,7 @@ void Scene::Step(float frameSeconds)
     ++frameCount;
     scheduler.BeginFrame();
     tweener.BeginFrame();
-    RunStage([&] { queue.Drain(); });
+    RunStage([&] { queue->Drain(); });
     if (inputStage) RunStage(inputStage);
     RunStage([&] { ComponentCallbacks::Frame(*root, frameSeconds); });
     RunStage([&] { scheduler.ResumeDue(); });

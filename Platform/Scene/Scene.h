@@ -42,7 +42,10 @@ public:
     Clock& GetClock() const { return clock; }
     Scheduler& Tasks() { return scheduler; }
     Tweener& Tweens() { return tweener; }
-    MainThreadQueue& Queue() { return queue; }
+    MainThreadQueue& Queue() { return *queue; }
+    // The same queue, for work posted from other threads: it lives as long as a holder does,
+    // so a post after the scene ended reaches nothing instead of a freed queue.
+    std::weak_ptr<MainThreadQueue> SharedQueue() const { return queue; }
     // Frames begun so far: 0 before the first Step, N during and after the N-th.
     uint64_t FrameCount() const { return frameCount; }
 
@@ -71,7 +74,7 @@ private:
     void RunDeferredDestroys();
 
     Clock& clock;
-    MainThreadQueue queue;
+    std::shared_ptr<MainThreadQueue> queue = std::make_shared<MainThreadQueue>();
     Scheduler scheduler;
     Tweener tweener;
     std::unique_ptr<SceneObject> root;

@@ -59,6 +59,12 @@ void Spawn(Task&& task, const Component* owner)
     std::move(task).Detach();
 }
 
+void Spawn(Task&& task, std::weak_ptr<const void> owner)
+{
+    task.SetOwner(std::move(owner));
+    std::move(task).Detach();
+}
+
 namespace Detail {
 
 namespace {

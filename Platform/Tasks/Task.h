@@ -68,6 +68,7 @@ public:
 private:
     friend void Spawn(Task&&, const SceneObject*);
     friend void Spawn(Task&&, const Component*);
+    friend void Spawn(Task&&, std::weak_ptr<const void>);
 
     explicit Task(Handle h) : handle(h) {}
     void SetOwner(std::weak_ptr<const void> owner);

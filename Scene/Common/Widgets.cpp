@@ -75,23 +75,28 @@ Modal AddModal(SceneObject& parent, const std::string& name, Vec2 cardSize, bool
     modal.card = &card;
     if (!withCloseButton) return modal;
 
-    auto& close = card.CreateChild("CloseButton");
-    AddRect(close).Place({1, 1}, {1, 1}, {-28, -28}, {92, 92});
-    auto& closeBackground = close.AddComponent<Image>();
-    closeBackground.Color = Theme::Paper;
-    closeBackground.CornerRadius = 46;
+    modal.close = &AddCloseButton(card, 92, {-28, -28}, Theme::Paper, Theme::MutedInk);
+    // The back key closes the popup as its close button does.
+    popup.AddComponent<BackKeyButton>().button = modal.close;
+    return modal;
+}
+
+Button& AddCloseButton(SceneObject& parent, float size, Vec2 offset, Color fill, Color ink)
+{
+    auto& close = parent.CreateChild("CloseButton");
+    AddRect(close).Place({1, 1}, {1, 1}, offset, {size, size});
+    auto& background = close.AddComponent<Image>();
+    background.Color = fill;
+    background.CornerRadius = size / 2;
     auto& cross = close.CreateChild("Icon");
     AddRect(cross).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {56, 56});
     auto& crossImage = cross.AddComponent<Image>();
     crossImage.Sprite = MakeSprite("Icons/Close.svg", {96, 96});
-    crossImage.Color = Theme::MutedInk;
+    crossImage.Color = ink;
     crossImage.RaycastTarget = false;
-    auto& closeButton = close.AddComponent<Button>();
-    closeButton.TargetGraphic = &closeBackground;
-    modal.close = &closeButton;
-    // The back key closes the popup as its close button does.
-    popup.AddComponent<BackKeyButton>().button = &closeButton;
-    return modal;
+    auto& button = close.AddComponent<Button>();
+    button.TargetGraphic = &background;
+    return button;
 }
 
 } // namespace Tandorel::Widgets

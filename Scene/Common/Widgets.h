@@ -26,6 +26,11 @@ Platform::UI::Image& AddCard(Platform::SceneObject& object, float radius = 28);
 Platform::UI::Button& AddPillButton(Platform::SceneObject& object, const std::string& caption, Platform::Color fill,
                                     Platform::Color ink, float fontSize = 40);
 
+// A round button with a cross, "CloseButton", `size` across, in the upper-right corner of
+// `parent` at `offset` from it.
+Platform::UI::Button& AddCloseButton(Platform::SceneObject& parent, float size, Platform::Vec2 offset, Platform::Color fill,
+                                     Platform::Color ink);
+
 // A modal popup: hidden at first, it traps the pointer while shown.
 struct Modal {
     Platform::SceneObject* popup = nullptr;     // the whole popup, shown and hidden

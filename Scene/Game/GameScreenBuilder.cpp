@@ -12,6 +12,7 @@
 #include "Scene/Game/GameEndBuilder.h"
 #include "Scene/Game/WordInfoBuilder.h"
 #include "Scene/Game/WordListBuilder.h"
+#include "Scene/Services/ServiceOverlays.h"
 #include "Scene/Theme.h"
 #include "Scripts/Game/Selection/WordSelectionController.h"
 #include "Scripts/GameController.h"
@@ -35,10 +36,12 @@ constexpr float TopBarHeight = 112;
 constexpr float ActiveWordTop = 168;
 constexpr float ActiveWordHeight = 96;
 constexpr float BoardTop = 272;
-constexpr float BoardHeight = 1160;
-constexpr float WordListTop = 1452;
-constexpr float WordListHeight = 330;
-constexpr float BannerHeight = 108;
+constexpr float BoardHeight = 1100;
+constexpr float WordListTop = 1388;
+constexpr float WordListHeight = 300;
+constexpr float BannerHeight = 104;
+// The bottom of the screen is kept free for the banner advertisement.
+constexpr float BannerBottom = ServiceOverlays::BannerStripHeight + 8;
 
 Label& AddBodyText(SceneObject& parent, const std::string& name, const std::string& text, float top, float height,
                    float size, Color color, FontStyles style = FontStyles::Normal)
@@ -211,7 +214,7 @@ GameScreen BuildGameScreen(SceneObject& screenParent, SceneObject& popupParent, 
     screen.wordListArea = &list;
 
     auto& banner = root.CreateChild("Banner");
-    AddRect(banner).Band(false, 24, BannerHeight, SideInset);
+    AddRect(banner).Band(false, BannerBottom, BannerHeight, SideInset);
     BuildFoundWordBanner(banner, controller);
     screen.banner = &banner;
 

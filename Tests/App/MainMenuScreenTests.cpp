@@ -80,6 +80,7 @@ TEST(MainMenuScreen, OffscreenScreenshotShowsTheFlagsWhereTheDumpPutsThem)
     // The flags stand on two pages of the carousel: the first as the game starts, the second
     // after a swipe to the left.
     TempFolder data;
+    TestSupport::WriteReturningPlayer(data.Path());
     auto swipe = data.Write("swipe.json", SwipeToTheNextPage().dump());
     std::set<std::string> seen;
     for (int page = 1; page <= 2; ++page) {
@@ -144,6 +145,7 @@ TEST(MainMenuScreen, OffscreenScreenshotShowsTheFlagsWhereTheDumpPutsThem)
 TEST(MainMenuScreen, LayoutIsTheSameWithAndWithoutAWindow)
 {
     TempFolder data;
+    TestSupport::WriteReturningPlayer(data.Path());
     auto withWindow = data.Path() / "window.json";
     auto without = data.Path() / "headless.json";
     auto a = RunGame({"--headless", "--virtual-time", "--run-for", "0.2", "--data-dir", data.Path().string(), "--screenshot",
@@ -160,6 +162,7 @@ TEST(MainMenuScreen, LayoutIsTheSameWithAndWithoutAWindow)
 TEST(MainMenuScreen, InputFileEventsReachTheFlagsWhereTheDumpPutsThem)
 {
     TempFolder data;
+    TestSupport::WriteReturningPlayer(data.Path());
     auto dumpFile = data.Path() / "menu.json";
     auto swipe = data.Write("swipe.json", SwipeToTheNextPage().dump());
     for (const std::string language : {"Japanese", "English", "Dutch"}) {

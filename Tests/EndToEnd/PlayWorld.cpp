@@ -17,37 +17,53 @@ namespace EndToEnd {
 
 using Platform::Input::PointerAction;
 
-PlayWorld::PlayWorld() : resources(std::string(TANDOREL_SOURCE_DIR) + "/Content")
+PlayWorld::PlayWorld(FirstRun firstRun) : firstRun(firstRun), resources(std::string(TANDOREL_SOURCE_DIR) + "/Content")
 {
     std::string error;
     store = Platform::PreferenceStore::Open(":memory:", error);
     if (!store) throw std::runtime_error(error);
     storeScope = std::make_unique<Platform::PreferenceStore::Scope>(*store);
     Start();
+    if (firstRun == FirstRun::Answered) AnswerFirstRunDialogs();
 }
 
 PlayWorld::~PlayWorld()
 {
-    canvas.reset();
-    scene.reset();
+    Stop();
     Tandorel::UniqueWordCounterManager::Instance().ResetForTests();
 }
 
 void PlayWorld::Start()
 {
-    // A new run loads the words found per language from the store again.
+    // A new run loads the words found per language from the store again, and has services of
+    // its own.
     Tandorel::UniqueWordCounterManager::Instance().ResetForTests();
+    services = std::make_unique<Platform::Local::LocalServices>(
+        servicesConfig, overlays,
+        Platform::Local::LocalServicesSettings {"Tandorel", data.Path() / "analytics.jsonl", "https://project.example/",
+                                                [this](const std::string& link) { openedLinks.push_back(link); }});
+    ads = std::make_unique<Tandorel::AdsHelper>("banner-unit", "rewarded-unit", "interstitial-unit");
+    adsScope = std::make_unique<Tandorel::AdsHelper::Scope>(*ads);
     scene = std::make_unique<Platform::Scene>(clock);
     canvas = std::make_unique<Platform::UI::Canvas>(*scene, screen);
     Tandorel::BuildGameScene(*scene);
     Frame();
 }
 
-void PlayWorld::Restart()
+void PlayWorld::Stop()
 {
     canvas.reset();
     scene.reset();
+    adsScope.reset();
+    ads.reset();
+    services.reset();
+}
+
+void PlayWorld::Restart()
+{
+    Stop();
     Start();
+    if (firstRun == FirstRun::Answered) AnswerFirstRunDialogs();
 }
 
 void PlayWorld::Frame()
@@ -225,8 +241,25 @@ void PlayWorld::PressKey(Platform::Input::Key key)
     Frame();
 }
 
+bool PlayWorld::IsShown(const std::string& pathSuffix) const
+{
+    auto* object = Find(pathSuffix);
+    return object && object->ActiveInHierarchy();
+}
+
+void PlayWorld::AnswerFirstRunDialogs()
+{
+    // The terms dialog opens with the first frame, which Start has run; the consent form a few
+    // frames after the terms are accepted.
+    if (!IsShown("Services/TermsDialog")) return;
+    TapObject("Services/TermsDialog/Card/AcceptButton");
+    for (int i = 0; i < 3 && !IsShown("Services/ConsentForm"); ++i) Frame();
+    if (IsShown("Services/ConsentForm")) TapObject("Services/ConsentForm/Card/AllowButton");
+}
+
 void PlayWorld::StartFromMenu(const std::string& language, const std::string& category, const std::string& difficulty)
 {
+    AnswerFirstRunDialogs();
     ShowLanguagePage(language);
     TapObject("Languages/" + language);
     TapObject("CategoryChooser/Card/Categories/" + category);

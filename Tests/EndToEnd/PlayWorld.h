@@ -5,12 +5,16 @@
 #include "Platform/Backend/Headless/HeadlessScreen.h"
 #include "Platform/Input/InputEvent.h"
 #include "Platform/Random/Random.h"
+#include "Platform/Services/Local/LocalServices.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/PreferenceStore.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Text/TextShaper.h"
 #include "Platform/Time/Clock.h"
 #include "Platform/UI/Canvas.h"
+#include "Scene/Services/ServiceOverlays.h"
+#include "Scripts/Services/AdsHelper.h"
+#include "Tests/Support/TempFolder.h"
 
 #include <memory>
 #include <string>
@@ -26,15 +30,20 @@ struct Placement;
 namespace EndToEnd {
 
 // The whole game, as the binary builds it, on a headless screen with the shipped content, a
-// manual clock at 60 frames a second and an in-memory store that outlives a restart. The
-// player's pointer goes through the real routing, at the centres of the objects it touches.
+// manual clock at 60 frames a second and an in-memory store that outlives a restart, with the
+// local outside services drawn by the game's overlays (made anew at every start, answering as
+// `servicesConfig` says; usage events go to `data`/analytics.jsonl). The player's pointer goes
+// through the real routing, at the centres of the objects it touches.
 class PlayWorld {
 public:
-    PlayWorld();
+    // Whether the dialogs of the first start (the terms, the consent form) are answered as the
+    // world is made (terms accepted, advertising allowed) or left on the screen.
+    enum class FirstRun { Answered, Left };
+    explicit PlayWorld(FirstRun firstRun = FirstRun::Answered);
     ~PlayWorld();
 
     // Ends the running game (the scene goes away, nothing is written) and starts it again on
-    // the same store.
+    // the same store (answering the first-run dialogs again when the world was made so).
     void Restart();
 
     void Frame();
@@ -58,11 +67,17 @@ public:
     // Steps the main screen's carousel by its arrows to the page with the language's flag.
     void ShowLanguagePage(const std::string& language);
     // The main menu's chain: flag (on its page), category, difficulty, and the onboarding's
-    // close button.
+    // close button; the dialogs of a first run are answered first (terms accepted, advertising
+    // allowed).
     void StartFromMenu(const std::string& language, const std::string& category, const std::string& difficulty);
     // Finds every word of the game on the screen but the last, brings the clock to exactly
     // `seconds`, pauses it so nothing more counts, and finds the last word.
     void FinishGameAt(double seconds);
+    // Accepts the terms dialog and then allows advertising in the consent form, when the terms
+    // are on the screen; otherwise runs no frame.
+    void AnswerFirstRunDialogs();
+    // True when the object exists and is active in the hierarchy.
+    bool IsShown(const std::string& pathSuffix) const;
 
     Platform::SceneObject* Find(const std::string& pathSuffix) const;
     Tandorel::GameController& Controller() const;
@@ -71,12 +86,18 @@ public:
 
     Platform::ManualClock clock;
     std::unique_ptr<Platform::PreferenceStore> store;
+    Platform::Local::LocalServicesConfig servicesConfig;
+    TestSupport::TempFolder data;
+    std::unique_ptr<Platform::Local::LocalServices> services;
+    std::vector<std::string> openedLinks;
 
 private:
     void Start();
+    void Stop();
     void Pointer(Platform::Input::PointerAction action, Platform::Vec2 canvasPoint);
     Platform::Vec2 CanvasCentreOf(const Platform::SceneObject& object) const;
 
+    FirstRun firstRun;
     Platform::SeededRandom random {2026};
     Platform::Resources resources;
     TandorelTests::FixedShaper shaper;
@@ -86,6 +107,9 @@ private:
     Platform::Resources::Scope resourcesScope {resources};
     Platform::Text::TextShaper::Scope shaperScope {shaper};
     Platform::Headless::HeadlessScreen screen;
+    Tandorel::ServiceOverlays overlays;
+    std::unique_ptr<Tandorel::AdsHelper> ads;
+    std::unique_ptr<Tandorel::AdsHelper::Scope> adsScope;
     std::unique_ptr<Platform::Scene> scene;
     std::unique_ptr<Platform::UI::Canvas> canvas;
 };

@@ -16,10 +16,20 @@ GameFixture::GameFixture()
     storeScope = std::make_unique<Platform::PreferenceStore::Scope>(*store);
     resources = std::make_unique<Platform::Resources>(content.Path());
     resourcesScope = std::make_unique<Platform::Resources::Scope>(*resources);
+    UseServices({});
     scene = std::make_unique<Platform::Scene>(clock);
 }
 
 GameFixture::~GameFixture() { scene.reset(); }
+
+void GameFixture::UseServices(const Platform::Local::LocalServicesConfig& config)
+{
+    services.reset();
+    services = std::make_unique<Platform::Local::LocalServices>(
+        config, presenter,
+        Platform::Local::LocalServicesSettings {"Tandorel", data.Path() / "analytics.jsonl", "https://project.example/",
+                                                [this](const std::string& link) { openedLinks.push_back(link); }});
+}
 
 void WriteStartUpContent(const TempFolder& content)
 {

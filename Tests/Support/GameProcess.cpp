@@ -1,5 +1,7 @@
 #include "Tests/Support/GameProcess.h"
 
+#include "Platform/Storage/PreferenceStore.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,6 +91,16 @@ ProcessResult RunningGame::Wait()
     text << in.rdbuf();
     result.output = text.str();
     return result;
+}
+
+void WriteReturningPlayer(const std::filesystem::path& dataDir)
+{
+    std::string error;
+    auto store = Platform::PreferenceStore::Open((dataDir / "preferences.sqlite").string(), error);
+    if (!store) throw std::runtime_error(error);
+    store->SetString("userData", R"({"NickName":"Guest_0042","IsOnboardingFinished":true})");
+    store->SetString("services.terms", R"({"AcceptedAt":"2025-01-01T12:00:00Z"})");
+    store->SetString("services.consent", R"({"CanRequestAds":true,"DecidedAt":"2025-01-01T12:00:00Z"})");
 }
 
 } // namespace TestSupport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -34,5 +35,9 @@ private:
     std::string outputFile;
     bool waited = false;
 };
+
+// Makes `dataDir` the data folder of a player who has played before, accepted the terms and
+// allowed advertising, so the game opens on the main menu with no first-run dialog over it.
+void WriteReturningPlayer(const std::filesystem::path& dataDir);
 
 } // namespace TestSupport

@@ -19,6 +19,8 @@ public:
     std::vector<std::pair<std::string, Parameters>> events;
     void LogEvent(const std::string& name, const Parameters& parameters) override { events.emplace_back(name, parameters); }
     void ResetAnalyticsData() override {}
+    void CheckAndFixDependencies(std::function<void(Platform::AnalyticsDependencyStatus)>) override {}
+    void SetUp() override {}
 };
 
 // An 8 by 8 board whose words lie in rows 0 and 1 and in column 7.

@@ -1,9 +1,8 @@
-#include "Scripts/StoredRecords.h"
+#include "Platform/Storage/StoredRecord.h"
 
-namespace Tandorel {
+namespace Platform {
 
-void KeepUnreadableText(Platform::PreferenceStore& store, std::string_view key, const std::string& text,
-                        const std::string& fault)
+void KeepUnreadableText(PreferenceStore& store, std::string_view key, const std::string& text, const std::string& fault)
 {
     const std::string base = std::string(key) + ".unreadable";
     std::string side = base;
@@ -23,9 +22,9 @@ void KeepUnreadableText(Platform::PreferenceStore& store, std::string_view key, 
     }
     // A text that has no copy is not written over either.
     if (!kept) store.MakeReadOnly(key);
-    Platform::Log::Error("Stored record \"" + std::string(key) + "\" is unreadable (" + fault + "); "
-                         + (kept ? "its text is kept under \"" + side + "\"" : std::string("it could not be copied aside, so it stays where it is"))
-                         + " and the game goes on without it");
+    Log::Error("Stored record \"" + std::string(key) + "\" is unreadable (" + fault + "); "
+               + (kept ? "its text is kept under \"" + side + "\"" : std::string("it could not be copied aside, so it stays where it is"))
+               + " and the game goes on without it");
 }
 
-} // namespace Tandorel
+} // namespace Platform

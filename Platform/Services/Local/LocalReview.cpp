@@ -1,0 +1,50 @@
+#include "Platform/Services/Local/LocalReview.h"
+
+#include "Platform/Log/Log.h"
+#include "Platform/Services/Local/Presenter.h"
+#include "Platform/Tasks/NextFrame.h"
+#include "Platform/Tasks/Spawn.h"
+
+namespace Platform::Local {
+
+LocalReview::LocalReview(const LocalServicesConfig& config, Presenter& presenter, std::string appName,
+                         std::string projectPage, LinkOpener openLink)
+    : config(config), presenter(presenter), appName(std::move(appName)), projectPage(std::move(projectPage)),
+      openLink(std::move(openLink))
+{
+}
+
+void LocalReview::RequestReviewFlow(RequestCallback done)
+{
+    auto request = [](ReviewOutcome outcome, RequestCallback done) -> Task {
+        co_await NextFrame();
+        if (outcome == ReviewOutcome::Error) done(std::nullopt, "the review flow could not be requested");
+        else done(ReviewInfo {"local-review"}, "");
+    };
+    Spawn(request(config.review, std::move(done)), life.Watch());
+}
+
+void LocalReview::LaunchReviewFlow(const ReviewInfo& info, LaunchCallback done)
+{
+    Log::Info("Review: the review prompt opens (" + info.Token + ")");
+    DialogSpec dialog;
+    dialog.Name = "ReviewPrompt";
+    dialog.Title = "Enjoying " + appName + "?";
+    dialog.Text = "On a phone the store would ask for your stars here. On the desktop, tell us what you think on the "
+                  "project's page.";
+    auto finished = [done] {
+        Log::Info("Review: the review prompt closed");
+        if (done) done(std::nullopt);
+    };
+    auto open = openLink;
+    const std::string page = projectPage;
+    dialog.Buttons = {DialogButton {"ProjectPageButton", "Open the project's page", DialogButtonStyle::Primary,
+                                    [open, page, finished] {
+                                        if (open) open(page);
+                                        finished();
+                                    }},
+                      DialogButton {"CloseButton", "Not now", DialogButtonStyle::Secondary, finished}};
+    presenter.ShowDialog(dialog);
+}
+
+} // namespace Platform::Local

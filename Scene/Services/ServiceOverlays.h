@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Platform/Scene/WeakRef.h"
+#include "Platform/Services/Local/Presenter.h"
+
+namespace Platform {
+class SceneObject;
+}
+
+namespace Tandorel {
+
+// Draws what the outside services of the desktop show, in the game's look, over everything
+// else of the current scene: their dialogs (terms, consent, permission, review prompt), the
+// full-screen placeholder advertisements with their countdown and the banner strip at the
+// bottom of the screen. Everything goes under the scene root's last child "Services", made on
+// first use; a dialog or an advertisement traps the pointer while it is shown, the banner
+// strip only takes the taps that land on it. Main thread only.
+class ServiceOverlays final : public Platform::Local::Presenter {
+public:
+    // The banner strip's height; the game screen keeps this much free at its bottom.
+    static constexpr float BannerStripHeight = 100;
+
+    void ShowDialog(const Platform::Local::DialogSpec& dialog) override;
+    std::unique_ptr<Platform::Local::FullScreenAdView> ShowFullScreenAd(const Platform::Local::FullScreenAdSpec& ad) override;
+    std::unique_ptr<Platform::Local::BannerStripView> ShowBannerStrip() override;
+
+private:
+    // The "Services" object of the current scene, drawn over everything else.
+    Platform::SceneObject& Host();
+
+    Platform::WeakRef<Platform::SceneObject> host;
+};
+
+} // namespace Tandorel

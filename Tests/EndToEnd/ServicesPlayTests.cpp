@@ -1,0 +1,220 @@
+#include "Tests/EndToEnd/PlayWorld.h"
+
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/RectTransform.h"
+#include "Scripts/Game/Board/BoardController.h"
+#include "Scripts/Game/Cell/CellController.h"
+#include "Scripts/GameController.h"
+#include "Scripts/PersistedData.h"
+#include "Scripts/TimerController.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace Tandorel;
+using EndToEnd::PlayWorld;
+using namespace Platform::Local;
+
+namespace {
+
+class PlayWithServices : public ::testing::Test, public PlayWorld {
+protected:
+    PlayWithServices() : PlayWorld(FirstRun::Left) {}
+
+    const Game& CurrentGame() { return *Controller().UserData()->LastGame; }
+    TimerController& Timer() { return *Controller().timerController; }
+
+    // The cells marked by a tip, as (row, column).
+    std::vector<std::pair<int, int>> Tipped()
+    {
+        std::vector<std::pair<int, int>> tipped;
+        for (int r = 0; r < 14; ++r)
+            for (int c = 0; c < 12; ++c)
+                if (auto* cell = Board().CellAt(r, c); cell && cell->OriginalColor() == cell->CellSetup.TipColor)
+                    tipped.emplace_back(r, c);
+        return tipped;
+    }
+    void QuitToMenu()
+    {
+        TapObject("TopBar/BackButton");
+        TapObject("ReturnToMenuPopup/Card/YesButton");
+    }
+    // A first run, its dialogs answered, with `config` for the services.
+    void FirstRun(const LocalServicesConfig& config, bool allowAds = true)
+    {
+        servicesConfig = config;
+        Restart();
+        Frame();
+        ASSERT_TRUE(IsShown("Services/TermsDialog"));
+        TapObject("Services/TermsDialog/Card/AcceptButton");
+        RunFor(0.1);
+        ASSERT_TRUE(IsShown("Services/ConsentForm"));
+        TapObject(allowAds ? "Services/ConsentForm/Card/AllowButton" : "Services/ConsentForm/Card/DenyButton");
+        Frame();
+    }
+    std::string AnalyticsText()
+    {
+        std::ifstream in(data.Path() / "analytics.jsonl");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+} // namespace
+
+TEST_F(PlayWithServices, ATipBeforeAnyAdvertisementHasLoadedFailsAtOnceAndAfterTheLoadMarksOneFirstLetter)
+{
+    LocalServicesConfig config;
+    config.adLoadSeconds = 20;
+    config.adCountdownSeconds = 3;
+    config.rewarded = RewardedOutcome::Reward;
+    FirstRun(config);
+    StartFromMenu("English", "Animals", "Easy");
+
+    TapObject("TopBar/TipButton");
+    EXPECT_TRUE(IsShown("Popups/AdFailPopup"));
+    EXPECT_FALSE(Timer().IsPaused()) << "the clock runs on";
+    EXPECT_FALSE(IsShown("Services/RewardedAd"));
+    EXPECT_TRUE(Tipped().empty());
+    const auto before = CurrentGame().Duration;
+    TapObject("AdFailPopup/Card/OkButton");
+    EXPECT_FALSE(IsShown("Popups/AdFailPopup"));
+    RunFor(1);
+    EXPECT_GT(CurrentGame().Duration.TotalSeconds(), before.TotalSeconds() + 0.9);
+
+    RunFor(20); // the loads of start-up and of the failed tip have completed
+    TapObject("TopBar/TipButton");
+    EXPECT_TRUE(IsShown("Services/RewardedAd"));
+    EXPECT_TRUE(Timer().IsPaused()) << "no play time passes under the advertisement";
+    RunFor(3.7); // it plays through by itself: the reward at 3 s, then it closes
+    EXPECT_FALSE(IsShown("Services/RewardedAd"));
+    EXPECT_FALSE(Timer().IsPaused());
+    EXPECT_FALSE(IsShown("Popups/AdFailPopup"));
+    auto tipped = Tipped();
+    ASSERT_EQ(tipped.size(), 1u);
+    bool firstLetter = false;
+    for (const auto& p : Controller().Data()->Placements)
+        firstLetter = firstLetter || (p.StartingRowIndex == tipped[0].first && p.StartingColumnIndex == tipped[0].second);
+    EXPECT_TRUE(firstLetter) << "the tip marks the first letter of a word";
+}
+
+TEST_F(PlayWithServices, AnAdvertisementClosedBeforeItsRewardResumesTheClockAndGivesNothing)
+{
+    LocalServicesConfig config;
+    config.adLoadSeconds = 0.5;
+    FirstRun(config);
+    StartFromMenu("English", "Animals", "Easy");
+    RunFor(1);
+    TapObject("TopBar/TipButton");
+    ASSERT_TRUE(IsShown("Services/RewardedAd"));
+    EXPECT_TRUE(Timer().IsPaused());
+    RunFor(1);
+    TapObject("Services/RewardedAd/CloseButton");
+    Frame();
+    EXPECT_FALSE(IsShown("Services/RewardedAd"));
+    EXPECT_FALSE(Timer().IsPaused()) << "the game is never left paused while the player plays on";
+    EXPECT_TRUE(Tipped().empty());
+    EXPECT_FALSE(IsShown("Popups/AdFailPopup"));
+}
+
+TEST_F(PlayWithServices, APlayerWhoRefusedConsentSeesNoAdvertisementOnThatRunNorTheNext)
+{
+    LocalServicesConfig config;
+    config.adLoadSeconds = 0.5;
+    FirstRun(config, false);
+    StartFromMenu("English", "Animals", "Easy");
+    RunFor(6); // past the first save of the user record
+    TapObject("TopBar/TipButton");
+    EXPECT_TRUE(IsShown("Popups/AdFailPopup"));
+    EXPECT_FALSE(Timer().IsPaused());
+    TapObject("AdFailPopup/Card/OkButton");
+    EXPECT_FALSE(services->ads.IsInitialized());
+
+    Restart(); // the unfinished game comes back
+    RunFor(3);
+    EXPECT_FALSE(IsShown("Services/TermsDialog"));
+    EXPECT_FALSE(IsShown("Services/ConsentForm")) << "the decision is kept";
+    ASSERT_TRUE(Controller().IsGameInProgress());
+    TapObject("TopBar/TipButton");
+    EXPECT_TRUE(IsShown("Popups/AdFailPopup"));
+    EXPECT_FALSE(services->ads.IsInitialized());
+    EXPECT_EQ(Find("Services/RewardedAd"), nullptr);
+    EXPECT_EQ(Find("Services/BannerAd"), nullptr);
+}
+
+TEST_F(PlayWithServices, TheTermsDialogComesBackUntilARunLastsLongEnoughToKeepThePlayer)
+{
+    Frame();
+    ASSERT_TRUE(IsShown("Services/TermsDialog"));
+    RunFor(2);
+    Restart(); // left within 5 seconds: nothing was stored
+    Frame();
+    EXPECT_TRUE(IsShown("Services/TermsDialog"));
+    AnswerFirstRunDialogs();
+    EXPECT_FALSE(IsShown("Services/TermsDialog"));
+    EXPECT_FALSE(IsShown("Services/ConsentForm"));
+    RunFor(5.5);
+    Restart();
+    RunFor(1);
+    EXPECT_FALSE(IsShown("Services/TermsDialog"));
+    EXPECT_FALSE(IsShown("Services/ConsentForm"));
+    EXPECT_TRUE(services->ads.IsInitialized()) << "the allowed advertising starts without asking";
+}
+
+TEST_F(PlayWithServices, InterstitialsComeEveryTwelvePacingPointsOnceTheReviewPromptWasShown)
+{
+    LocalServicesConfig config;
+    config.adLoadSeconds = 0.5;
+    config.adCountdownSeconds = 2;
+    config.interstitial = InterstitialOutcome::Show;
+    FirstRun(config);
+    Controller().UserData()->IsRateMyAppDisplayed4 = true;
+    RunFor(1);
+    for (int round = 0; round < 2; ++round) {
+        for (int game = 1; game <= 4; ++game) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", Hard game " + std::to_string(game));
+            StartFromMenu("English", "Animals", "Hard");
+            if (game < 4) {
+                EXPECT_FALSE(IsShown("Services/InterstitialAd"));
+                EXPECT_EQ(Controller().UserData()->AdsLimitCounter, 3 * game);
+                QuitToMenu();
+                continue;
+            }
+            EXPECT_TRUE(IsShown("Services/InterstitialAd"));
+            EXPECT_TRUE(Timer().IsPaused()) << "the clock waits for the interstitial";
+            EXPECT_EQ(Controller().UserData()->AdsLimitCounter, 12);
+            RunFor(2.7);
+            EXPECT_FALSE(IsShown("Services/InterstitialAd"));
+            EXPECT_EQ(Controller().UserData()->AdsLimitCounter, 0) << "the counter starts again after an interstitial";
+            EXPECT_FALSE(Timer().IsPaused());
+            QuitToMenu();
+            RunFor(1); // the next interstitial loads
+        }
+    }
+    const auto text = AnalyticsText();
+    size_t ready = 0;
+    for (size_t at = text.find("\"interstatial_ready\""); at != std::string::npos; at = text.find("\"interstatial_ready\"", at + 1))
+        ++ready;
+    EXPECT_EQ(ready, 2u);
+}
+
+TEST_F(PlayWithServices, TheBannerFromTheThirdGameOnLeavesTheFoundWordBannerAndTheListUncovered)
+{
+    LocalServicesConfig config;
+    config.adLoadSeconds = 0.5;
+    FirstRun(config);
+    for (int game = 1; game <= 3; ++game) {
+        StartFromMenu("English", "Animals", "Easy");
+        RunFor(1);
+        EXPECT_EQ(IsShown("Services/BannerAd"), game == 3) << "game " << game;
+        if (game < 3) QuitToMenu();
+    }
+    auto rectOf = [&](const std::string& path) { return Find(path)->GetComponent<Platform::UI::RectTransform>()->WorldRect(); };
+    auto strip = rectOf("Services/BannerAd");
+    for (const char* above : {"GameScreen/Banner", "GameScreen/WordListArea", "GameScreen/BoardArea"}) {
+        auto r = rectOf(above);
+        EXPECT_GE(r.y, strip.y + strip.height) << above << " lies above the banner advertisement";
+    }
+    QuitToMenu();
+    EXPECT_EQ(Find("Services/BannerAd"), nullptr) << "quitting a game removes the banner";
+}
