@@ -2,11 +2,11 @@
 // network, analytics and the social network) and the test for a game in progress.
 //
 // Consent is respected: the advertising network is started, and its consent metadata set, only
-// from the decision the player made. A returning player goes through the consent step too (it
-// answers at once from the stored decision, or asks when none was ever made), so a player who
-// refused is never shown an advertisement on a later start. The terms dialog shows on a first
-// run and again at every start until the player has closed it once. Every answer of a service
-// reaches the game on the main thread.
+// from the decision the player made: on a first run once the consent step allows it, and for a
+// returning player only when the decision stored allows it, so a player who refused (or was
+// never asked) is shown no advertisement on a later start either. The terms dialog shows on a
+// first run, and again at the next start when the game ended with it open. Every answer of a
+// service reaches the game on the main thread.
 
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/MainThread.h"
@@ -36,12 +36,12 @@ bool GameController::IsGameInProgress() const
 
 void GameController::ResolveConsent(const PersistedUserData* storedUserData)
 {
-    if (storedUserData && Platform::TermsDialog::Current().IsAccepted()) {
-        ConsentInfo();
+    if (storedUserData && !Platform::TermsDialog::Current().IsPending()) {
+        if (Platform::ConsentService::Current().CanRequestAds()) InitializeAds();
         InitAnalyticsAndSocial();
         return;
     }
-    // A first run, or the terms never closed: the terms dialog, once the first frame is on the
+    // A first run, or the terms left open: the terms dialog, once the first frame is on the
     // screen; the rest of start-up does not wait for it.
     Platform::Spawn(ShowTermsDialog(), this);
 }

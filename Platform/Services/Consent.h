@@ -34,8 +34,9 @@ public:
     // Shows the dialog; `onClosed` runs once when the player closes it.
     virtual void Show(const std::string& privacyPolicyLink, const std::string& termsOfUseLink,
                       std::function<void()> onClosed) = 0;
-    // True once the player has closed the dialog on this device (in this run or an earlier one).
-    virtual bool IsAccepted() const = 0;
+    // True when the dialog was shown on this device and the player left the game before
+    // closing it, so it is still owed to the player.
+    virtual bool IsPending() const = 0;
 
     static TermsDialog& Current() { return Installed<TermsDialog>::Require("terms dialog"); }
     using Scope = Installed<TermsDialog>::Scope;

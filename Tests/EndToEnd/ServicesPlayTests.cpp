@@ -142,13 +142,17 @@ TEST_F(PlayWithServices, APlayerWhoRefusedConsentSeesNoAdvertisementOnThatRunNor
     EXPECT_EQ(Find("Services/BannerAd"), nullptr);
 }
 
-TEST_F(PlayWithServices, TheTermsDialogComesBackUntilARunLastsLongEnoughToKeepThePlayer)
+TEST_F(PlayWithServices, TheTermsDialogComesBackUntilThePlayerHasClosedIt)
 {
     Frame();
     ASSERT_TRUE(IsShown("Services/TermsDialog"));
     RunFor(2);
     Restart(); // left within 5 seconds: nothing was stored
     Frame();
+    EXPECT_TRUE(IsShown("Services/TermsDialog"));
+    RunFor(6);
+    ASSERT_FALSE(store->GetString("userData").empty());
+    Restart(); // the player was stored, and the terms are still open
     EXPECT_TRUE(IsShown("Services/TermsDialog"));
     AnswerFirstRunDialogs();
     EXPECT_FALSE(IsShown("Services/TermsDialog"));

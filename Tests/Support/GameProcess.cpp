@@ -99,7 +99,6 @@ void WriteReturningPlayer(const std::filesystem::path& dataDir)
     auto store = Platform::PreferenceStore::Open((dataDir / "preferences.sqlite").string(), error);
     if (!store) throw std::runtime_error(error);
     store->SetString("userData", R"({"NickName":"Guest_0042","IsOnboardingFinished":true})");
-    store->SetString("services.terms", R"({"AcceptedAt":"2025-01-01T12:00:00Z"})");
     store->SetString("services.consent", R"({"CanRequestAds":true,"DecidedAt":"2025-01-01T12:00:00Z"})");
 }
 

@@ -36,8 +36,8 @@ private:
     bool waited = false;
 };
 
-// Makes `dataDir` the data folder of a player who has played before, accepted the terms and
-// allowed advertising, so the game opens on the main menu with no first-run dialog over it.
+// Makes `dataDir` the data folder of a player who has played before and allowed advertising,
+// so the game opens on the main menu with no first-run dialog over it.
 void WriteReturningPlayer(const std::filesystem::path& dataDir);
 
 } // namespace TestSupport

@@ -91,17 +91,26 @@ void LocalTermsDialog::Show(const std::string& privacyPolicyLink, const std::str
         DialogButton {"PrivacyPolicyLink", "Privacy policy", DialogButtonStyle::Link, [open, privacyPolicyLink] { if (open) open(privacyPolicyLink); }},
         DialogButton {"TermsOfUseLink", "Terms of use", DialogButtonStyle::Link, [open, termsOfUseLink] { if (open) open(termsOfUseLink); }},
         DialogButton {"AcceptButton", "Accept", DialogButtonStyle::Primary, [this, onClosed] {
-            accepted = true;
-            WriteStoredRecord(PreferenceStore::Current(), StoreKey, TermsAcceptance {Clock::Current().UtcNow()});
+            Keep(true);
             if (onClosed) onClosed();
         }}};
+    Keep(false);
     presenter.ShowDialog(dialog);
 }
 
-bool LocalTermsDialog::IsAccepted() const
+void LocalTermsDialog::Keep(bool accepted)
 {
-    if (!accepted) accepted = ReadStoredRecord<TermsAcceptance>(PreferenceStore::Current(), StoreKey).has_value();
-    return *accepted;
+    pending = !accepted;
+    WriteStoredRecord(PreferenceStore::Current(), StoreKey, TermsState {accepted, Clock::Current().UtcNow()});
+}
+
+bool LocalTermsDialog::IsPending() const
+{
+    if (!pending) {
+        auto state = ReadStoredRecord<TermsState>(PreferenceStore::Current(), StoreKey);
+        pending = state && !state->Accepted;
+    }
+    return *pending;
 }
 
 } // namespace Platform::Local

@@ -54,16 +54,21 @@ private:
     LifeToken life;
 };
 
-// When the player accepted the terms.
-struct TermsAcceptance {
-    DateTime AcceptedAt;
+// Whether the terms shown were accepted, and when that last changed.
+struct TermsState {
+    bool Accepted = false;
+    DateTime At;
 
-    static constexpr auto JsonMembers() { return std::tuple(Json::Field("AcceptedAt", &TermsAcceptance::AcceptedAt)); }
+    static constexpr auto JsonMembers()
+    {
+        return std::tuple(Json::Field("Accepted", &TermsState::Accepted), Json::Field("At", &TermsState::At));
+    }
 };
 
 // The terms dialog of the desktop: the two links open with the game's URL opener and leave
-// the dialog open; "Accept" closes it, and the acceptance is kept in the preference store under
-// "services.terms" (a record that does not read is kept aside and counts as not accepted).
+// the dialog open; "Accept" closes it. Showing it and accepting it are kept in the preference
+// store under "services.terms", so a dialog left open when the game ended is still pending at
+// the next start (a record that does not read is kept aside and counts as nothing pending).
 class LocalTermsDialog final : public TermsDialog {
 public:
     static constexpr const char* StoreKey = "services.terms";
@@ -71,10 +76,12 @@ public:
     LocalTermsDialog(Presenter& presenter, std::string appName, LinkOpener openLink);
 
     void Show(const std::string& privacyPolicyLink, const std::string& termsOfUseLink, std::function<void()> onClosed) override;
-    bool IsAccepted() const override;
+    bool IsPending() const override;
 
 private:
-    mutable std::optional<bool> accepted;
+    void Keep(bool accepted);
+
+    mutable std::optional<bool> pending;
     Presenter& presenter;
     std::string appName;
     LinkOpener openLink;

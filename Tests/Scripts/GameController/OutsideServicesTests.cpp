@@ -15,11 +15,10 @@ class OutsideServices : public ::testing::Test, public TestSupport::GameFixture 
 protected:
     OutsideServices() { WriteStartUpContent(); }
 
-    // A player who played before and accepted the terms, with the consent decision given.
+    // A player who played before, with the consent decision given.
     void Returning(const char* consent = nullptr)
     {
         store->SetString("userData", R"({"NickName":"Mia","IsOnboardingFinished":true})");
-        store->SetString("services.terms", R"({"AcceptedAt":"2025-01-01T12:00:00Z"})");
         if (consent) store->SetString("services.consent", consent);
     }
     GameController& Start()
@@ -137,8 +136,8 @@ TEST_F(OutsideServices, AReturningPlayerGetsNoDialogAndAdsOnlyFromTheDecisionMad
     const Case cases[] = {
         {"allowed before", Allowed, true, false},
         {"refused before", Refused, false, false},
-        {"never asked (the first run was left with its dialogs open)", nullptr, false, true},
-        {"a decision that does not read", R"({"CanRequestAds":"perhaps"})", false, true},
+        {"never asked", nullptr, false, false},
+        {"a decision that does not read", R"({"CanRequestAds":"perhaps"})", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,16 +159,29 @@ TEST_F(OutsideServices, AReturningPlayerGetsNoDialogAndAdsOnlyFromTheDecisionMad
 
 TEST_F(OutsideServices, APlayerWhoLeftBeforeClosingTheTermsSeesThemAgain)
 {
-    store->SetString("userData", R"({"NickName":"Mia","IsOnboardingFinished":true})");
+    // The first run stored its player (a clean quit does) while the terms were still open.
     Start();
     Frame();
-    ASSERT_NE(presenter.OpenDialog("TermsDialog"), nullptr) << "a user record alone does not count as accepted terms";
+    ASSERT_NE(presenter.OpenDialog("TermsDialog"), nullptr);
+    EXPECT_NE(store->GetString("services.terms").find(R"("Accepted":false)"), std::string::npos);
+    RunFor(5.5);
+    ASSERT_FALSE(store->GetString("userData").empty());
+
+    scene = std::make_unique<Platform::Scene>(clock);
+    presenter = {};
+    UseServices({});
+    Start();
+    Frame();
+    ASSERT_NE(presenter.OpenDialog("TermsDialog"), nullptr) << "the terms are still owed to the player";
     RunFor(1);
     EXPECT_FALSE(AdsStarted());
     presenter.Press("TermsDialog", "AcceptButton");
-    EXPECT_NE(store->GetString("services.terms").find("\"AcceptedAt\""), std::string::npos);
+    EXPECT_NE(store->GetString("services.terms").find(R"("Accepted":true)"), std::string::npos);
     RunFor(0.1);
-    EXPECT_NE(presenter.OpenDialog("ConsentForm"), nullptr);
+    ASSERT_NE(presenter.OpenDialog("ConsentForm"), nullptr);
+    presenter.Press("ConsentForm", "AllowButton");
+    RunFor(0.1);
+    EXPECT_TRUE(AdsStarted());
 }
 
 TEST_F(OutsideServices, AnAnalyticsServiceThatIsMissingIsLoggedAndPlayGoesOn)
