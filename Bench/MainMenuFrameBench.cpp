@@ -1,23 +1,26 @@
-// The CPU cost of one frame of the main menu with every flag and label on screen, drawn with
-// the software renderer into an offscreen window (dummy video driver), once text and pictures
-// are cached: input stage, frame callbacks, layout, drawing and present.
+// The CPU cost of one frame of the main menu as the game shows it at start (the whole game
+// scene built, the menu on top), drawn with the software renderer into an offscreen window
+// (dummy video driver), once text and pictures are cached: input stage, frame callbacks,
+// layout, drawing and present.
 //   build/release/Bench/bench_mainmenuframe   (TANDOREL_CONTENT_DIR names the content folder of
 //   a build outside the source tree)
 
 #include "Platform/Backend/Sdl/SdlFonts.h"
 #include "Platform/Backend/Sdl/SdlScreen.h"
+#include "Platform/Random/Random.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Storage/PreferenceStore.h"
+#include "Platform/Storage/Resources.h"
 #include "Platform/Text/TextShaper.h"
 #include "Platform/Time/Clock.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Screen.h"
-#include "Scene/MainMenu/MainMenuBuilder.h"
+#include "Scene/GameScene.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
-
 
 namespace {
 
@@ -36,28 +39,35 @@ void MainMenuFrame(benchmark::State& state)
 {
     std::string error;
     auto fonts = Platform::Sdl::Fonts::Create(error);
+    auto store = fonts ? Platform::PreferenceStore::Open(":memory:", error) : nullptr;
     Platform::Sdl::WindowOptions options;
     options.offscreen = true;
     options.contentFolder = ContentFolder();
-    auto screen = fonts ? Platform::Sdl::OpenWindow(options, *fonts, error) : nullptr;
+    auto screen = store ? Platform::Sdl::OpenWindow(options, *fonts, error) : nullptr;
     if (!screen) {
         state.SkipWithError(error.c_str());
         return;
     }
-    Platform::Text::TextShaper::Scope shaperScope(fonts->Shaper());
     Platform::ManualClock clock;
+    Platform::SeededRandom random{1};
+    Platform::Resources resources{ContentFolder()};
     Platform::Clock::Scope clockScope(clock);
+    Platform::Random::Scope randomScope(random);
+    Platform::PreferenceStore::Scope storeScope(*store);
+    Platform::Resources::Scope resourcesScope(resources);
+    Platform::Text::TextShaper::Scope shaperScope(fonts->Shaper());
     Platform::Scene scene(clock);
     Platform::UI::Canvas canvas(scene, *screen);
-    Tandorel::BuildMainMenu(scene.Root(), {});
+    Tandorel::BuildGameScene(scene);
     canvas.DrawEnabled = state.range(0) != 0;
     auto frame = Platform::TimeSpan::FromMilliseconds(16);
-    // Warm up: fonts opened, runs shaped and rendered, flags rasterised.
-    for (int i = 0; i < 5; ++i) {
+    // Warm up: fonts opened, runs shaped and rendered, flags rasterised, the menu's tweens done.
+    for (int i = 0; i < 120; ++i) {
         clock.Advance(frame);
         scene.Step(0.016f);
         screen->Present();
     }
+    int64_t before = canvas.FramesDrawn();
     for (auto _ : state) {
         if (state.range(0) == 2) canvas.Invalidate();
         clock.Advance(frame);
@@ -65,7 +75,7 @@ void MainMenuFrame(benchmark::State& state)
         scene.Step(0.016f);
         screen->Present();
     }
-    state.counters["frames_drawn"] = canvas.FramesDrawn();
+    state.counters["frames_drawn"] = static_cast<double>(canvas.FramesDrawn() - before);
     state.counters["open_fonts"] = fonts->OpenFontCount();
 }
 
