@@ -9,6 +9,7 @@
 #include "Scene/MainMenu/MainMenuBuilder.h"
 #include "Scene/MainMenu/TabBarBuilder.h"
 #include "Scene/Menus/HistoryScreenBuilder.h"
+#include "Scene/Menus/LibraryScreenBuilder.h"
 #include "Scene/Menus/MenuScreen.h"
 #include "Scene/Menus/NewGameBuilder.h"
 #include "Scene/Menus/StatsScreenBuilder.h"
@@ -27,6 +28,7 @@ void BuildMenuScreens(MainMenu& menu, Platform::SceneObject& popups, GameControl
 {
     menu.arrowHint->gameController = &controller;
     MenuScreen library = BuildMenuScreen(*menu.screens, "LibraryScreen", "Library", "Find words to open the great libraries");
+    BuildLibraryScreen(library, popups, controller);
     MenuScreen stats = BuildMenuScreen(*menu.screens, "StatsScreen", "Statistics", "Your words and games in every language");
     BuildStatsScreen(stats, popups, controller);
     MenuScreen history = BuildMenuScreen(*menu.screens, "HistoryScreen", "History", "Your best times and your last games");

@@ -1,0 +1,63 @@
+#include "Scripts/Library/LibraryLevels.h"
+
+#include "Platform/Services/UrlOpener.h"
+#include "Platform/Text/NumberText.h"
+#include "Scripts/PlayTimeText.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Tandorel {
+
+namespace {
+int Requirement(const LibraryEntryData& data) { return data.DefinitionsData ? data.DefinitionsData->WordsRequirements : 0; }
+} // namespace
+
+LevelKind KindOfLevel(const LibraryEntryData& data, const LibraryEntryData* previous)
+{
+    if (!data.DefinitionsData) return LevelKind::Locked;
+    if (data.LocatedWords >= Requirement(data)) return LevelKind::Completed;
+    if (previous && data.LocatedWords < Requirement(*previous)) return LevelKind::Locked;
+    return LevelKind::Active;
+}
+
+std::string LevelLabel(int level, const LibraryEntryData& data)
+{
+    return "Level " + std::to_string(level) + " - " + std::to_string(Requirement(data)) + " Words";
+}
+
+std::string LevelProgressText(const LibraryEntryData& data)
+{
+    return Platform::Text::FormatNumber(data.LocatedWords, 0, 6) + " / " + Platform::Text::FormatNumber(Requirement(data), 0, 6);
+}
+
+float LevelProgressRatio(const LibraryEntryData& data)
+{
+    const int requirement = Requirement(data);
+    if (requirement <= 0 || data.LocatedWords <= 0) return 0;
+    return std::min(static_cast<float>(data.LocatedWords) / static_cast<float>(requirement), 1.0f);
+}
+
+LevelCellTexts LevelCell(const LibraryDifficultyEntryData* record)
+{
+    if (!record) return {MissingPlayTime, MissingPlayTime, "0"};
+    LevelCellTexts out;
+    out.shortest = FormatPlayTime(record->MinTime);
+    out.average = record->Games > 0 ? FormatPlayTime(Platform::TimeSpan(record->TotalTime.Ticks() / record->Games))
+                                    : MissingPlayTime;
+    out.words = Platform::Text::FormatInteger(record->Words);
+    return out;
+}
+
+bool IsWebLink(const std::string& address)
+{
+    auto starts = [&address](std::string_view scheme) {
+        if (address.size() < scheme.size()) return false;
+        for (size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
+        return true;
+    };
+    return (starts("https:") || starts("http:")) && Platform::UrlOpener::IsAllowed(address);
+}
+
+} // namespace Tandorel
