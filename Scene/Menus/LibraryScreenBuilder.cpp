@@ -9,6 +9,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Scene/Common/Widgets.h"
+#include "Scene/Menus/MenuPopup.h"
 #include "Scene/Menus/MenuScreen.h"
 #include "Scene/Menus/ScrollColumn.h"
 #include "Scene/Theme.h"
@@ -16,7 +17,6 @@
 #include "Scripts/Library/LibraryDifficultyEntryController.h"
 #include "Scripts/Library/LibraryEntryController.h"
 #include "Scripts/Library/LibraryEntryPopup.h"
-#include "Scripts/Popups/PopupButtons.h"
 
 namespace Tandorel {
 
@@ -222,11 +222,7 @@ std::unique_ptr<SceneObject> MakeLockedRow()
 
 LibraryEntryPopup& BuildLevelPopup(SceneObject& popups)
 {
-    Modal modal = AddModal(popups, "LevelPopup", {920, 1180}, true);
-    auto& closer = modal.popup->AddComponent<ClosePopupController>();
-    closer.button = modal.close;
-    closer.secondaryButton = modal.backdrop;
-    closer.popup = modal.popup;
+    Modal modal = AddMenuPopup(popups, "LevelPopup", {920, 1180});
     auto& card = *modal.card;
     auto& popup = modal.popup->AddComponent<LibraryEntryPopup>();
 

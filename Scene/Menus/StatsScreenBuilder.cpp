@@ -9,11 +9,11 @@
 #include "Platform/UI/RectTransform.h"
 #include "Scene/Common/Widgets.h"
 #include "Scene/MainMenu/Flags.h"
+#include "Scene/Menus/MenuPopup.h"
 #include "Scene/Menus/MenuScreen.h"
 #include "Scene/Menus/NewGameBuilder.h"
 #include "Scene/Menus/ScrollColumn.h"
 #include "Scene/Theme.h"
-#include "Scripts/Popups/PopupButtons.h"
 #include "Scripts/Stats/StatsController.h"
 #include "Scripts/Stats/StatsDifficultyController.h"
 #include "Scripts/Stats/StatsLanguageController.h"
@@ -257,11 +257,7 @@ void AddHint(SceneObject& column, const std::string& text)
 
 StatsProgressionDetailController& BuildDetail(SceneObject& popups)
 {
-    Modal modal = AddModal(popups, "StatsDetail", {960, 1780}, true);
-    auto& closer = modal.popup->AddComponent<ClosePopupController>();
-    closer.button = modal.close;
-    closer.secondaryButton = modal.backdrop;
-    closer.popup = modal.popup;
+    Modal modal = AddMenuPopup(popups, "StatsDetail", {960, 1780});
     auto& card = *modal.card;
     auto& flagFrame = card.CreateChild("FlagFrame");
     AddRect(flagFrame).Place({0.5f, 1}, {0.5f, 1}, {0, -53}, {171, 116});

@@ -1,5 +1,6 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Services/UrlOpener.h"
+#include "Tests/Support/RecordingUrlOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,7 @@
 
 namespace {
 
-class RecordingOpener final : public Platform::UrlOpener {
-public:
-    std::vector<std::string> opened;
-
-protected:
-    bool OpenAllowed(const std::string& link) override
-    {
-        opened.push_back(link);
-        return true;
-    }
-};
+using RecordingOpener = TestSupport::RecordingUrlOpener;
 
 TEST(UrlOpener, OpensOnlyMailAndWebLinks)
 {

@@ -13,22 +13,13 @@
 #include "Scripts/Library/LibraryEntryController.h"
 #include "Scripts/Library/LibraryEntryPopup.h"
 #include "Tests/Scene/Menus/MenuWorld.h"
+#include "Tests/Support/RecordingUrlOpener.h"
 
 using namespace Tandorel;
 
 namespace {
 
-class RecordingOpener final : public Platform::UrlOpener {
-public:
-    std::vector<std::string> opened;
-
-protected:
-    bool OpenAllowed(const std::string& link) override
-    {
-        opened.push_back(link);
-        return true;
-    }
-};
+using RecordingOpener = TestSupport::RecordingUrlOpener;
 
 // Thresholds of the test's ladder of 24 levels.
 const std::vector<int> Thresholds = {30,   80,   150,  250,  400,  600,  850,   1150,  1500,  1900,  2400,  3000,
