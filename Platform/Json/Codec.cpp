@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace Platform::Json {
 
@@ -160,21 +161,34 @@ bool IsNoRecord(std::string_view text)
 
 std::optional<size_t> FindTooDeep(std::string_view text, int maxDepth)
 {
+    // Runs before every parse, so it stays cheap: strings are skipped with memchr, and outside
+    // them only the four brackets and the quotation mark are looked at.
+    const char* begin = text.data();
+    const char* p = begin;
+    const char* end = begin + text.size();
     int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+    while (p < end) {
+        char c = *p;
+        if (c == '"') {
+            // The closing mark is the first one not preceded by an odd run of backslashes.
+            const char* q = p + 1;
+            while (true) {
+                q = static_cast<const char*>(std::memchr(q, '"', static_cast<size_t>(end - q)));
+                if (!q) return std::nullopt;
+                const char* b = q;
+                while (b > p + 1 && b[-1] == '\\') --b;
+                if ((q - b) % 2 == 0) break;
+                ++q;
+            }
+            p = q + 1;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '{' || c == '[') {
-            if (++depth > maxDepth) return i;
+        if (c == '{' || c == '[') {
+            if (++depth > maxDepth) return static_cast<size_t>(p - begin);
         } else if (c == '}' || c == ']') {
             --depth;
         }
+        ++p;
     }
     return std::nullopt;
 }

@@ -313,7 +313,7 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue)
 
 bool PreferenceStore::HasKey(std::string_view key) { return Read(key).state != Stored::State::Missing; }
 
-int PreferenceStore::Upsert(std::string_view key, const Value& value)
+int PreferenceStore::Upsert(std::string_view key, ValueRef value)
 {
     auto* s = Prepare(upsertStatement,
                       "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
@@ -321,7 +321,7 @@ int PreferenceStore::Upsert(std::string_view key, const Value& value)
     if (!s) return sqlite3_errcode(db) & 0xff;
     StatementUse use {s};
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (const auto* text = std::get_if<std::string>(&value))
+    if (const auto* text = std::get_if<std::string_view>(&value))
         sqlite3_bind_text(s, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
     else
         sqlite3_bind_int(s, 2, std::get<int>(value));
@@ -346,22 +346,35 @@ void PreferenceStore::LogWriteFailure(std::string_view key, std::string_view why
                + "); it is kept and written again soon");
 }
 
-void PreferenceStore::Keep(std::string_view key, const Value& value)
+namespace {
+std::variant<std::string, int> Owned(std::variant<std::string_view, int> value)
+{
+    if (const auto* text = std::get_if<std::string_view>(&value)) return std::string(*text);
+    return std::get<int>(value);
+}
+std::variant<std::string_view, int> Ref(const std::variant<std::string, int>& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value)) return std::string_view(*text);
+    return std::get<int>(value);
+}
+} // namespace
+
+void PreferenceStore::Keep(std::string_view key, ValueRef value)
 {
     for (auto& p : pending)
         if (p.key == key) {
-            p.value = value;
+            p.value = Owned(value);
             return;
         }
-    pending.push_back({std::string(key), value});
+    pending.push_back({std::string(key), Owned(value)});
 }
 
-void PreferenceStore::Notify(std::string_view key, const Value& value)
+void PreferenceStore::Notify(std::string_view key, ValueRef value)
 {
-    if (const auto* text = std::get_if<std::string>(&value); text && writeObserver) writeObserver(key, *text);
+    if (const auto* text = std::get_if<std::string_view>(&value); text && writeObserver) writeObserver(key, *text);
 }
 
-bool PreferenceStore::Write(std::string_view key, const Value& value)
+bool PreferenceStore::Write(std::string_view key, ValueRef value)
 {
     if (IsReadOnly(key)) {
         if (refusalsLogged.emplace(key).second)
@@ -390,7 +403,7 @@ bool PreferenceStore::Write(std::string_view key, const Value& value)
     return false;
 }
 
-bool PreferenceStore::SetString(std::string_view key, std::string_view value) { return Write(key, std::string(value)); }
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) { return Write(key, value); }
 
 bool PreferenceStore::SetInt(std::string_view key, int value) { return Write(key, value); }
 
@@ -403,7 +416,7 @@ bool PreferenceStore::FlushPendingWrites(std::chrono::milliseconds wait)
     std::vector<PendingWrite> refused;
     if (ok) {
         for (const auto& p : pending) {
-            int rc = Upsert(p.key, p.value);
+            int rc = Upsert(p.key, Ref(p.value));
             if (rc == SQLITE_OK) continue;
             if (!MayPass(rc)) {
                 // This write can never succeed; it must not hold the others back.
@@ -428,7 +441,7 @@ bool PreferenceStore::FlushPendingWrites(std::chrono::milliseconds wait)
     pending.clear();
     for (const auto& p : written)
         if (std::none_of(refused.begin(), refused.end(), [&](const PendingWrite& r) { return r.key == p.key; }))
-            Notify(p.key, p.value);
+            Notify(p.key, Ref(p.value));
     failureLogged = false;
     Log::Info("Preference store: " + std::to_string(written.size()) + " kept writes are stored now");
     return true;

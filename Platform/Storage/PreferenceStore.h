@@ -95,6 +95,8 @@ public:
 
 private:
     using Value = std::variant<std::string, int>;
+    // A value being written: the text is not copied unless the write has to be kept.
+    using ValueRef = std::variant<std::string_view, int>;
     struct PendingWrite {
         std::string key;
         Value value;
@@ -102,12 +104,12 @@ private:
 
     PreferenceStore() = default;
     sqlite3_stmt* Prepare(sqlite3_stmt*& cached, const char* sql);
-    bool Write(std::string_view key, const Value& value);
+    bool Write(std::string_view key, ValueRef value);
     // SQLITE_OK, or the primary result code of the failure.
-    int Upsert(std::string_view key, const Value& value);
-    void Keep(std::string_view key, const Value& value);
+    int Upsert(std::string_view key, ValueRef value);
+    void Keep(std::string_view key, ValueRef value);
     const PendingWrite* FindPending(std::string_view key) const;
-    void Notify(std::string_view key, const Value& value);
+    void Notify(std::string_view key, ValueRef value);
     Stored FailedRead(std::string_view key);
     void LogWriteFailure(std::string_view key, std::string_view why);
 
