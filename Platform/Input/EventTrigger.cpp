@@ -46,7 +46,7 @@ bool EventTrigger::TakesPointerEvent(PointerEventKind kind) const
 bool EventTrigger::OnPointerEvent(PointerEventKind kind, PointerEventData& data)
 {
     // The list may be emptied and refilled by a listener: run a copy of the matching entries.
-    std::vector<UI::Event<PointerEventData&>> matching;
+    std::vector<Event<PointerEventData&>> matching;
     for (const auto& entry : Triggers)
         if (entry.eventID == kind) matching.push_back(entry.callback);
     for (auto& callback : matching) callback.Invoke(data);

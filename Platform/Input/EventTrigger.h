@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Platform/Core/Event.h"
 #include "Platform/Input/PointerHandler.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/UI/Event.h"
 
 #include <functional>
 #include <vector>
@@ -21,7 +21,7 @@ class EventTrigger final : public ComponentOf<EventTrigger>, public PointerHandl
 public:
     struct Entry {
         PointerEventKind eventID = PointerEventKind::PointerUp;
-        UI::Event<PointerEventData&> callback;
+        Event<PointerEventData&> callback;
     };
 
     std::vector<Entry> Triggers;

@@ -4,15 +4,11 @@
 #include "Platform/Input/KeyboardHandler.h"
 #include "Platform/Input/ModalScope.h"
 #include "Platform/Input/PointerHandler.h"
+#include "Platform/Input/Raycaster.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/UI/CanvasGroup.h"
-#include "Platform/UI/CanvasScaler.h"
-#include "Platform/UI/Graphic.h"
-#include "Platform/UI/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace Platform::Input {
 
@@ -39,51 +35,6 @@ void CollectBackKeyHandlers(const SceneObject& object, std::vector<WeakRef<Compo
     for (Component* component : object.GetComponents<Component>())
         if (dynamic_cast<BackKeyHandler*>(component)) out.push_back(component->Weak());
     for (int i = 0; i < object.ChildCount(); ++i) CollectBackKeyHandlers(object.Child(i), out);
-}
-
-struct HitWalker {
-    Vec2 point;
-    SceneObject* best = nullptr;
-
-    void Visit(SceneObject& object, const UI::RectTransform::Frame& parentFrame, std::optional<UI::Rect> clip)
-    {
-        if (!object.ActiveSelf()) return;
-        if (auto* group = object.GetComponent<UI::CanvasGroup>(); group && !group->BlocksRaycasts) return;
-        auto* rect = object.GetComponent<UI::RectTransform>();
-        UI::RectTransform::Frame frame = rect ? rect->ComputeFrame(parentFrame) : UI::RectTransform::CanvasFrame();
-        if (rect) {
-            UI::Rect world = frame.WorldRect();
-            bool inside = world.Contains(point) && (!clip || clip->Contains(point));
-            if (inside)
-                for (UI::Graphic* graphic : object.GetComponents<UI::Graphic>())
-                    if (graphic->RaycastTarget) {
-                        best = &object;
-                        break;
-                    }
-            if (object.GetComponent<UI::RectMask>()) clip = clip ? clip->Intersect(world) : world;
-        }
-        for (int i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), frame, clip);
-    }
-};
-
-UI::RectTransform::Frame ParentFrameOf(const SceneObject& object)
-{
-    const SceneObject* parent = object.Parent();
-    auto* rect = parent ? parent->GetComponent<UI::RectTransform>() : nullptr;
-    return rect ? rect->WorldFrame() : UI::RectTransform::CanvasFrame();
-}
-
-// The clip of the RectMasks above an object, in world units.
-std::optional<UI::Rect> ClipAbove(const SceneObject& object)
-{
-    std::optional<UI::Rect> clip;
-    for (const SceneObject* o = object.Parent(); o; o = o->Parent())
-        if (o->GetComponent<UI::RectMask>())
-            if (auto* rect = o->GetComponent<UI::RectTransform>()) {
-                UI::Rect world = rect->WorldRect();
-                clip = clip ? clip->Intersect(world) : world;
-            }
-    return clip;
 }
 
 PointerHandler* AsHandler(const WeakRef<Component>& ref)
@@ -127,7 +78,7 @@ Component* FindPointerHandler(SceneObject* hit, PointerEventKind kind)
     return nullptr;
 }
 
-PointerRouter::PointerRouter(SceneObject& root) : root(root) {}
+PointerRouter::PointerRouter(SceneObject& root, const Raycaster& raycaster) : root(root), raycaster(raycaster) {}
 PointerRouter::~PointerRouter()
 {
     if (currentRouter == this) currentRouter = nullptr;
@@ -158,14 +109,8 @@ bool PointerRouter::LeftMouseButtonPressed() const
 
 SceneObject* PointerRouter::Raycast(Vec2 world) const
 {
-    HitWalker walker{world};
-    if (const SceneObject* modal = TopModal(root)) {
-        auto& scope = const_cast<SceneObject&>(*modal);
-        walker.Visit(scope, ParentFrameOf(scope), ClipAbove(scope));
-    } else {
-        walker.Visit(root, UI::RectTransform::CanvasFrame(), std::nullopt);
-    }
-    return walker.best;
+    const SceneObject* modal = TopModal(root);
+    return raycaster.Raycast(modal ? const_cast<SceneObject&>(*modal) : root, world);
 }
 
 void PointerRouter::SetFocus(Component* component)
@@ -175,12 +120,7 @@ void PointerRouter::SetFocus(Component* component)
     focus = WeakRef<Component>(component);
     if (auto* handler = dynamic_cast<KeyboardHandler*>(old)) handler->OnFocusChanged(false);
     if (auto* handler = dynamic_cast<KeyboardHandler*>(component)) handler->OnFocusChanged(true);
-    if (OnTextInputChanged) {
-        UI::Rect area;
-        if (component)
-            if (auto* rect = component->Object().GetComponent<UI::RectTransform>()) area = rect->WorldRect();
-        OnTextInputChanged(dynamic_cast<KeyboardHandler*>(component) != nullptr, area);
-    }
+    if (OnTextInputChanged) OnTextInputChanged(dynamic_cast<KeyboardHandler*>(component) ? component : nullptr);
 }
 
 Component* PointerRouter::Focus() const { return focus.Get(); }
@@ -245,7 +185,7 @@ void PointerRouter::UpdateHover(PointerState& state, SceneObject* hit, PointerEv
 
 void PointerRouter::OnPointer(const PointerInput& input)
 {
-    Vec2 world = UI::CanvasViewport::CanvasToWorld(input.position);
+    Vec2 world = raycaster.CanvasToWorld(input.position);
     PointerState& state = pointers[input.pointerId];
     Vec2 previous = state.position;
     state.position = world;
@@ -317,7 +257,7 @@ void PointerRouter::OnPointer(const PointerInput& input)
 
 void PointerRouter::OnWheel(const WheelInput& input)
 {
-    Vec2 world = UI::CanvasViewport::CanvasToWorld(input.position);
+    Vec2 world = raycaster.CanvasToWorld(input.position);
     SceneObject* hit = Raycast(world);
     PointerEventData data;
     data.position = world;

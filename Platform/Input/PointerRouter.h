@@ -3,7 +3,6 @@
 #include "Platform/Input/InputEvent.h"
 #include "Platform/Input/PointerEventData.h"
 #include "Platform/Scene/WeakRef.h"
-#include "Platform/UI/Rect.h"
 
 #include <deque>
 #include <functional>
@@ -19,6 +18,7 @@ namespace Platform::Input {
 
 class KeyboardHandler;
 class PointerHandler;
+class Raycaster;
 
 // Turns raw pointer input into events of the elements under the pointer, and keeps what
 // polling asks (a touch in progress, the left mouse button held). Main thread only.
@@ -44,7 +44,8 @@ class PointerHandler;
 // the back-key handlers (BackKeyHandler).
 class PointerRouter {
 public:
-    explicit PointerRouter(SceneObject& root);
+    // `raycaster` finds what lies under the pointer; it must outlive the router.
+    PointerRouter(SceneObject& root, const Raycaster& raycaster);
     ~PointerRouter();
     PointerRouter(const PointerRouter&) = delete;
     PointerRouter& operator=(const PointerRouter&) = delete;
@@ -60,7 +61,7 @@ public:
     bool AnyTouchInProgress() const;
     bool LeftMouseButtonPressed() const;
 
-    // The topmost object hit at a world point (see Graphic::RaycastTarget), or nullptr.
+    // The topmost object hit at a world point (inside the open modal popup, if any), or nullptr.
     SceneObject* Raycast(Vec2 world) const;
 
     // Told of every pointer input as it is delivered, with the object hit under it (null for
@@ -71,9 +72,10 @@ public:
     // on anything outside the focused component's object takes the focus away.
     void SetFocus(Component* component);
     Component* Focus() const;
-    // Told when a text field takes or loses the focus, with its rectangle in world units;
-    // the app passes it on to the window (the system's text entry and input method).
-    std::function<void(bool active, const UI::Rect& worldRect)> OnTextInputChanged;
+    // Told when the focus moves, with the component that now takes keys and typed text (a
+    // KeyboardHandler) or null; the canvas passes it on to the window (the system's text entry
+    // and input method).
+    std::function<void(Component* field)> OnTextInputChanged;
 
     // The router of the running game (or test); null when none is set.
     static PointerRouter* Current();
@@ -110,6 +112,7 @@ private:
     PointerEventData MakeData(const PointerState& state, int pointerId, SceneObject* hit) const;
 
     SceneObject& root;
+    const Raycaster& raycaster;
     std::deque<InputEvent> queue;
     std::map<int, PointerState> pointers;
     WeakRef<Component> focus;

@@ -10,7 +10,7 @@
 namespace Platform {
 
 namespace Detail {
-std::weak_ptr<const void> WatchLife(const Component& component) { return component.life.Watch(); }
+std::weak_ptr<const void> WatchLife(const Component& component) { return component.WatchLife(); }
 } // namespace Detail
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Platform/Core/Lifetime.h"
 #include "Platform/Scene/Forward.h"
-#include "Platform/Scene/LifeToken.h"
 #include "Platform/Scene/WeakRef.h"
 
 #include <memory>
@@ -24,7 +24,7 @@ namespace Platform {
 // the object keeps working to the end of the frame, with DestroyNow() it is gone on return.
 // An error escaping a callback is logged with the component and its object, and the engine goes
 // on; a FatalError is let through, up to whoever started the change (it ends the run).
-class Component {
+class Component : public Lifetime {
 public:
     virtual ~Component() = default;
     Component& operator=(const Component&) = delete;
@@ -47,7 +47,7 @@ protected:
     Component() = default;
     // Copies the state of a derived class; never the object it belongs to, its life or its
     // place in the life cycle: the copy starts fresh.
-    Component(const Component&) {}
+    Component(const Component&) : Lifetime() {}
 
     virtual void OnCreated() {}
     virtual void OnShown() {}
@@ -64,10 +64,8 @@ private:
     friend class SceneObject;
     friend class Scene;
     friend class ComponentCallbacks;
-    friend std::weak_ptr<const void> Detail::WatchLife(const Component&);
 
     SceneObject* owner = nullptr;
-    LifeToken life;
     bool created = false;
     bool shown = false;
     bool destroyed = false;

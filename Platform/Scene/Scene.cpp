@@ -58,6 +58,8 @@ void Scene::Step(float frameSeconds)
             steppedScene = previous;
         }
     } running(*this);
+    // Timed waits begun during this frame go to this scene's scheduler.
+    Scheduler::Stepping timedWaits(scheduler);
 
     ++frameCount;
     scheduler.BeginFrame();

@@ -10,7 +10,7 @@
 namespace Platform {
 
 namespace Detail {
-std::weak_ptr<const void> WatchLife(const SceneObject& object) { return object.life.Watch(); }
+std::weak_ptr<const void> WatchLife(const SceneObject& object) { return object.WatchLife(); }
 } // namespace Detail
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Platform/Core/Lifetime.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Forward.h"
-#include "Platform/Scene/LifeToken.h"
 #include "Platform/Scene/WeakRef.h"
 
 #include <memory>
@@ -29,7 +29,7 @@ inline constexpr char ComponentLookupKey = 0;
 // Index arguments take -1 for "last"; any other index out of range throws std::out_of_range.
 // Misuse that would break the tree (a cycle, moving the root) throws std::logic_error and
 // changes nothing.
-class SceneObject {
+class SceneObject : public Lifetime {
 public:
     explicit SceneObject(std::string name = {});
     // Frees the subtree without callbacks; Destroy() and DestroyNow() are the way with them.
@@ -135,7 +135,6 @@ public:
 private:
     friend class Scene;
     friend class ComponentCallbacks;
-    friend std::weak_ptr<const void> Detail::WatchLife(const SceneObject&);
 
     template <class F>
     void CollectInChildren(bool includeInactive, F&& visit) const
@@ -163,7 +162,6 @@ private:
         void* found;
     };
     mutable std::vector<Lookup> lookups;
-    LifeToken life;
     bool activeSelf = true;
     bool destroyRequested = false;
     // Set while the destruction runs: the subtree is no longer active in the hierarchy.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Scene/Installed.h"
+#include "Platform/Core/Installed.h"
 
 #include <functional>
 

@@ -1,6 +1,5 @@
 #include "Platform/Tasks/Delay.h"
 
-#include "Platform/Scene/Scene.h"
 #include "Platform/Tasks/Scheduler.h"
 #include "Platform/Time/TimeSpan.h"
 
@@ -8,7 +7,7 @@ namespace Platform {
 
 void Delay::await_suspend(Task::Handle handle) const
 {
-    Scene::Current().Tasks().WaitFor(handle, milliseconds * TimeSpan::TicksPerMillisecond);
+    Scheduler::Current().WaitFor(handle, milliseconds * TimeSpan::TicksPerMillisecond);
 }
 
 } // namespace Platform

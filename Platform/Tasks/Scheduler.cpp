@@ -3,12 +3,35 @@
 #include "Platform/Time/Clock.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Platform {
 
-Scheduler::Scheduler(const Clock& clock) : clock(clock) {}
+namespace {
+// Schedulers alive, oldest first, and the one being stepped.
+std::vector<Scheduler*> liveSchedulers;
+Scheduler* steppedScheduler = nullptr;
+} // namespace
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::Scheduler(const Clock& clock) : clock(clock) { liveSchedulers.push_back(this); }
+
+Scheduler::~Scheduler()
+{
+    Clear();
+    liveSchedulers.erase(std::remove(liveSchedulers.begin(), liveSchedulers.end(), this), liveSchedulers.end());
+    if (steppedScheduler == this) steppedScheduler = nullptr;
+}
+
+Scheduler& Scheduler::Current()
+{
+    if (steppedScheduler) return *steppedScheduler;
+    // A scheduler lives and dies with its scene, so none means no scene.
+    if (liveSchedulers.empty()) throw std::logic_error("Scene::Current: no scene exists");
+    return *liveSchedulers.back();
+}
+
+Scheduler::Stepping::Stepping(Scheduler& scheduler) : previous(steppedScheduler) { steppedScheduler = &scheduler; }
+Scheduler::Stepping::~Stepping() { steppedScheduler = previous; }
 
 void Scheduler::Clear()
 {

@@ -41,6 +41,22 @@ public:
     // For the awaitables: `handle` resumes in the next frame.
     void WaitNextFrame(Task::Handle handle);
 
+    // Where the awaitables (Delay, NextFrame) wait: the scheduler of the scene being stepped,
+    // else the one made last that is still alive (every scene has one, made with it), which is
+    // the scheduler of Scene::Current(). Throws std::logic_error when there is none.
+    static Scheduler& Current();
+    // Marks a scheduler as the one being stepped while it lives; Scene::Step holds one. Nests.
+    class Stepping {
+    public:
+        explicit Stepping(Scheduler& scheduler);
+        ~Stepping();
+        Stepping(const Stepping&) = delete;
+        Stepping& operator=(const Stepping&) = delete;
+
+    private:
+        Scheduler* previous;
+    };
+
 private:
     struct Wait {
         int64_t due = 0;

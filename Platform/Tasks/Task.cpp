@@ -3,7 +3,6 @@
 #include "Platform/Log/FatalError.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Tasks/Spawn.h"
-#include "Platform/Scene/WeakRef.h"
 
 #include <string>
 
@@ -47,15 +46,9 @@ void Task::SetOwner(std::weak_ptr<const void> owner)
 
 void Spawn(Task&& task) { std::move(task).Detach(); }
 
-void Spawn(Task&& task, const SceneObject* owner)
+void Spawn(Task&& task, const Lifetime* owner)
 {
-    if (owner) task.SetOwner(Detail::WatchLife(*owner));
-    std::move(task).Detach();
-}
-
-void Spawn(Task&& task, const Component* owner)
-{
-    if (owner) task.SetOwner(Detail::WatchLife(*owner));
+    if (owner) task.SetOwner(owner->WatchLife());
     std::move(task).Detach();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Platform/Scene/Forward.h"
-
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -9,6 +7,8 @@
 #include <utility>
 
 namespace Platform {
+
+class Lifetime;
 
 // A timed step of the main thread, written as a coroutine: `Task Blink() { co_await Delay(500); ... }`.
 //
@@ -66,8 +66,7 @@ public:
     };
 
 private:
-    friend void Spawn(Task&&, const SceneObject*);
-    friend void Spawn(Task&&, const Component*);
+    friend void Spawn(Task&&, const Lifetime*);
     friend void Spawn(Task&&, std::weak_ptr<const void>);
 
     explicit Task(Handle h) : handle(h) {}

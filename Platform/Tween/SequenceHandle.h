@@ -25,7 +25,7 @@ public:
         TweenHandle::SetEase(ease);
         return *this;
     }
-    SequenceHandle& SetTarget(const SceneObject& object)
+    SequenceHandle& SetTarget(const Lifetime& object)
     {
         TweenHandle::SetTarget(object);
         return *this;

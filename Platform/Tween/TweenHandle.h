@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Scene/Forward.h"
+#include "Platform/Core/Lifetime.h"
 #include "Platform/Tween/Ease.h"
 
 #include <functional>
@@ -19,9 +19,9 @@ public:
 
     // Linear unless set; may change while the tween runs.
     TweenHandle& SetEase(Ease ease);
-    // The object the tween belongs to: once it is destroyed, the tween stops without completion;
-    // Tweener::StopAll(object) stops it too.
-    TweenHandle& SetTarget(const SceneObject& object);
+    // The scene object (or component) the tween belongs to: once it is destroyed, the tween
+    // stops without completion; Tweener::StopAll(object) stops it too.
+    TweenHandle& SetTarget(const Lifetime& object);
     // Runs once, right after the step that reports the end value. One slot: a second call
     // replaces the first. Set on a tween that already completed (one of zero duration, say)
     // whose completion has not run yet, it runs at once.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Scene/WeakRef.h"
+#include "Platform/Core/Lifetime.h"
 #include "Platform/Tween/Ease.h"
 
 #include <cstdint>
@@ -21,22 +21,24 @@ public:
     // Stops this tween (and what it contains) without completion.
     virtual void Stop() { phase = Phase::Stopped; }
     // Stops this tween, or the parts of it, whose target is `object`.
-    virtual void StopTargeting(const SceneObject& object)
+    virtual void StopTargeting(const Lifetime& object)
     {
-        if (hasTarget && target.Get() == &object) Stop();
+        if (hasTarget && !targetLife.expired() && target == &object) Stop();
     }
     // Drops the callbacks (and what they hold) of a tween that will never run again.
     virtual void Release() { onComplete = nullptr; }
     // Length in seconds; a sequence's grows as it is built.
     virtual float Duration() const { return duration; }
 
-    bool TargetGone() const { return hasTarget && !target; }
+    bool TargetGone() const { return hasTarget && targetLife.expired(); }
     bool IsRunning() const { return phase == Phase::Running && !TargetGone(); }
 
     float duration = 0;
     double elapsed = 0;
     Ease ease = Ease::Linear;
-    WeakRef<const SceneObject> target;
+    // What the tween belongs to: only compared, never reached; its life tells when it is gone.
+    const Lifetime* target = nullptr;
+    std::weak_ptr<const void> targetLife;
     bool hasTarget = false;
     std::function<void()> onComplete;
     Phase phase = Phase::Running;

@@ -2,7 +2,6 @@
 
 #include "Platform/Log/FatalError.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Scene/SceneObject.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -116,7 +115,7 @@ public:
         for (auto& item : items)
             if (item.tween && item.tween->phase == Phase::Running) item.tween->Stop();
     }
-    void StopTargeting(const SceneObject& object) override
+    void StopTargeting(const Lifetime& object) override
     {
         TweenState::StopTargeting(object);
         if (phase != Phase::Running) return;
@@ -179,10 +178,11 @@ TweenHandle& TweenHandle::SetEase(Ease ease)
     return *this;
 }
 
-TweenHandle& TweenHandle::SetTarget(const SceneObject& object)
+TweenHandle& TweenHandle::SetTarget(const Lifetime& object)
 {
     if (state && state->phase == TweenState::Phase::Running) {
-        state->target = object.Weak();
+        state->target = &object;
+        state->targetLife = object.WatchLife();
         state->hasTarget = true;
     }
     return *this;
@@ -265,13 +265,6 @@ TweenHandle Tweener::Float(float from, float to, float seconds, std::function<vo
     });
 }
 
-TweenHandle Tweener::ColorTween(Color from, Color to, float seconds, std::function<void(Color)> onStep)
-{
-    return To<Color>(from, to, seconds, [onStep = std::move(onStep)](const Color& value) {
-        if (onStep) onStep(value);
-    });
-}
-
 TweenHandle Tweener::DelayedCall(float seconds, std::function<void()> call)
 {
     auto state = std::make_shared<CallState>(std::move(call));
@@ -300,7 +293,7 @@ TweenHandle Tweener::Start(std::shared_ptr<TweenState> state)
     return TweenHandle(std::move(state));
 }
 
-void Tweener::StopAll(const SceneObject& target)
+void Tweener::StopAll(const Lifetime& target)
 {
     // By index: StopTargeting runs no game code, but stay safe against growth all the same.
     for (size_t i = 0; i < tweens.size(); ++i)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Scene/Color.h"
-#include "Platform/Scene/Forward.h"
+#include "Platform/Core/Lifetime.h"
 #include "Platform/Tween/SequenceHandle.h"
 #include "Platform/Tween/TweenHandle.h"
 #include "Platform/Tween/TweenState.h"
@@ -37,7 +36,6 @@ public:
     Tweener& operator=(const Tweener&) = delete;
 
     TweenHandle Float(float from, float to, float seconds, std::function<void(float)> onStep);
-    TweenHandle ColorTween(Color from, Color to, float seconds, std::function<void(Color)> onStep);
     template <Tweenable T>
     TweenHandle To(T from, T to, float seconds, std::function<void(const T&)> onStep);
     // Calls `call` once `seconds` have passed, counted from now.
@@ -46,7 +44,7 @@ public:
     SequenceHandle Sequence();
 
     // Stops, without completion, every tween whose target is `target` (also inside sequences).
-    void StopAll(const SceneObject& target);
+    void StopAll(const Lifetime& target);
 
     // Starts a frame; Scene::Step calls it first. When Step is called twice with no BeginFrame
     // between, the second Step counts as a new frame, so a Tweener can also be driven alone.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/Core/Event.h"
 #include "Platform/Input/PointerHandler.h"
 #include "Platform/Scene/Color.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/UI/Event.h"
 
 namespace Platform::UI {
 

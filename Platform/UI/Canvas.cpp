@@ -25,12 +25,16 @@ void CollectLate(SceneObject& object, std::vector<WeakRef<Component>>& out)
 
 } // namespace
 
-Canvas::Canvas(Scene& scene, Screen& screen) : scene(scene), screen(screen), router(scene.Root()), routerScope(router)
+Canvas::Canvas(Scene& scene, Screen& screen)
+    : scene(scene), screen(screen), router(scene.Root(), raycaster), routerScope(router)
 {
     scene.SetInputStage([this] { router.Dispatch(); });
     scene.SetLateStage([this] { LateStage(); });
-    router.OnTextInputChanged = [this](bool active, const Rect& world) {
-        this->screen.SetTextInput(active, Viewport().WorldToPixels(world));
+    router.OnTextInputChanged = [this](Component* field) {
+        Rect world;
+        if (field)
+            if (auto* rect = field->Object().GetComponent<RectTransform>()) world = rect->WorldRect();
+        this->screen.SetTextInput(field != nullptr, Viewport().WorldToPixels(world));
     };
 }
 

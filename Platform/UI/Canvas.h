@@ -4,6 +4,7 @@
 #include "Platform/Scene/Color.h"
 #include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/DisplayList.h"
+#include "Platform/UI/GraphicRaycaster.h"
 
 #include <optional>
 
@@ -53,6 +54,7 @@ public:
 private:
     Scene& scene;
     Screen& screen;
+    GraphicRaycaster raycaster;
     Input::PointerRouter router;
     Input::PointerRouter::Scope routerScope;
     int framesDrawn = 0;

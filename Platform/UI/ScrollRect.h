@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/Core/Event.h"
 #include "Platform/Input/PointerHandler.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Vector.h"
-#include "Platform/UI/Event.h"
 #include "Platform/UI/LateUpdate.h"
 
 namespace Platform::UI {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Platform/Core/Event.h"
 #include "Platform/Input/KeyboardHandler.h"
 #include "Platform/Input/PointerHandler.h"
-#include "Platform/UI/Event.h"
 #include "Platform/UI/Graphic.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Scene/Installed.h"
-#include "Platform/Scene/LifeToken.h"
+#include "Platform/Core/Installed.h"
+#include "Platform/Core/Lifetime.h"
 
 #include <cstdint>
 #include <functional>

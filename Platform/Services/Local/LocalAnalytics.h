@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Scene/LifeToken.h"
+#include "Platform/Core/Lifetime.h"
 #include "Platform/Services/Analytics.h"
 #include "Platform/Services/Local/LocalServicesConfig.h"
 

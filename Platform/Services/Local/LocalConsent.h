@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Platform/Core/Lifetime.h"
 #include "Platform/Json/Record.h"
-#include "Platform/Scene/LifeToken.h"
 #include "Platform/Services/Consent.h"
 #include "Platform/Services/Local/LinkOpener.h"
 #include "Platform/Services/Local/LocalServicesConfig.h"

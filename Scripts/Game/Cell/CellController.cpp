@@ -1,12 +1,12 @@
 #include "Scripts/Game/Cell/CellController.h"
 
+#include "Platform/Input/EventTrigger.h"
 #include "Platform/Scene/CloneMap.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/RectTransform.h"
-#include "Platform/Input/EventTrigger.h"
 
 namespace Tandorel {
 
@@ -113,11 +113,11 @@ void CellController::SetColor(Platform::Color color, bool tween, float tweenDura
     }
     Platform::WeakRef<Platform::UI::Image> image(background);
     activeLean = tweens
-                     .ColorTween(background->Color, color, tweenDuration,
-                                 [image](Platform::Color step) {
-                                     // Whatever the target's opacity, a tweened background is opaque.
-                                     if (auto* target = image.Get()) target->Color = step.WithAlpha(1);
-                                 })
+                     .To<Platform::Color>(background->Color, color, tweenDuration,
+                                          [image](const Platform::Color& step) {
+                                              // Whatever the target's opacity, a tweened background is opaque.
+                                              if (auto* target = image.Get()) target->Color = step.WithAlpha(1);
+                                          })
                      .SetTarget(background->Object());
 }
 

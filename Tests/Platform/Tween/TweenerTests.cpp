@@ -1,6 +1,7 @@
 #include "Tests/Platform/Scene/Recorder.h"
 
 #include "Platform/Log/Log.h"
+#include "Platform/Scene/Color.h"
 #include "Platform/Scene/Vector.h"
 #include "Platform/Tween/Tweener.h"
 
@@ -65,7 +66,7 @@ TEST_F(Tweens, TheLastStepReportsExactlyTheEndValueWhateverTheFrameTimes)
     const Color from{0.1f, 0.2f, 0.3f, 0.4f};
     const Color to{0.7f, 0.9f, 0.35f, 1};
     tweens().Float(0.1f, 0.7f, 0.7f, Into(values));
-    tweens().ColorTween(from, to, 0.7f, [&](Color c) { colors.push_back(c); });
+    tweens().To<Color>(from, to, 0.7f, [&](const Color& c) { colors.push_back(c); });
     tweens().To<Vec2>({0.3f, 0.1f}, {0.9f, -0.7f}, 0.7f, [&](const Vec2& p) { points.push_back(p); });
     rig.Frames(12, 0.1);
     ASSERT_EQ(values.size(), 7u);

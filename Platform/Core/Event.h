@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace Platform::UI {
+namespace Platform {
 
 // A list of listeners of one event, such as a button's click. Listeners come in two kinds:
 // those set in the scene by the builders, and those added by code at run time. Code removes
@@ -90,4 +90,4 @@ private:
     Id lastId = 0;
 };
 
-} // namespace Platform::UI
+} // namespace Platform
