@@ -28,10 +28,10 @@ void TabControllerBase::AnimateSelection(bool selected, float duration)
     auto* scene = GetScene() ? GetScene() : &Platform::Scene::Current();
     Platform::WeakRef<Platform::UI::Label> label = buttonLabel->Weak();
     labelTween = scene->Tweens()
-                     .ColorTween(buttonLabel->Color, highlitedFontColor, duration,
-                                 [label](Platform::Color c) {
-                                     if (auto* l = label.Get()) l->Color = c.WithAlpha(1);
-                                 })
+                     .To<Platform::Color>(buttonLabel->Color, highlitedFontColor, duration,
+                                          [label](const Platform::Color& c) {
+                                              if (auto* l = label.Get()) l->Color = c.WithAlpha(1);
+                                          })
                      .SetTarget(buttonLabel->Object());
 }
 
