@@ -148,8 +148,6 @@ public:
     const BoardData* Data() const { return data ? &*data : nullptr; }
     BoardController* CurrentBoard() const { return boardController; }
 
-    void RemapLinks(const Platform::CloneMap& map) override;
-
     // Writes the user record now, and whatever the store still keeps from a busy moment,
     // waiting at most `wait` for another connection's lock. Nothing before start-up has
     // started the save loop. True when nothing is left unwritten.

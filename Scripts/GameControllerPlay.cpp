@@ -4,7 +4,6 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Math/Saturating.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/Services/Analytics.h"
 #include "Scripts/Category/CategoryController.h"
 #include "Scripts/Category/DifficultySelectonController.h"
@@ -276,24 +275,6 @@ void GameController::TraceInterstitialReady()
     } catch (const std::exception& e) {
         Platform::Log::Error(e.what());
     }
-}
-
-void GameController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(hardBoardController);
-    map.Remap(mediumBoardController);
-    map.Remap(easyBoardController);
-    map.Remap(wordsController);
-    map.Remap(wordSelectionController);
-    map.Remap(timerController);
-    map.Remap(tipController);
-    map.Remap(mainMenu);
-    map.Remap(onboardingStart);
-    map.Remap(fireworks);
-    map.Remap(difficultySelectonController);
-    map.Remap(categoryController);
-    map.Remap(wordFooterController);
-    map.Remap(boardController);
 }
 
 } // namespace Tandorel

@@ -1,6 +1,5 @@
 #include "Scripts/TimerController.h"
 
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/Time/Clock.h"
 #include "Platform/UI/Label.h"
 #include "Scripts/GameController.h"
@@ -41,12 +40,6 @@ void TimerController::OnFrame(float)
     if (gameController) gameController->UpdateGameDuration(activeTime);
     if (label) label->Text = Format(activeTime);
     lastUpdate = now;
-}
-
-void TimerController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(label);
-    map.Remap(gameController);
 }
 
 } // namespace Tandorel

@@ -35,8 +35,6 @@ public:
     // "hh:mm:ss", the hours not capped at 99.
     static std::string Format(Platform::TimeSpan time);
 
-    void RemapLinks(const Platform::CloneMap& map) override;
-
 protected:
     void OnFrame(float frameSeconds) override;
 

@@ -1,6 +1,5 @@
 #include "Scripts/TipController.h"
 
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/UI/Button.h"
 #include "Scripts/GameController.h"
 #include "Scripts/Services/AdsHelper.h"
@@ -49,13 +48,6 @@ void TipController::OnAdFailed()
 void TipController::OnAdClosedEarly()
 {
     if (gameController->IsGameInProgress()) gameController->UnPauseGame();
-}
-
-void TipController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(gameController);
-    map.Remap(button);
-    map.Remap(adFailPopup);
 }
 
 } // namespace Tandorel

@@ -30,7 +30,6 @@ public:
     void OnAdFailed();
     void OnAdClosedEarly();
 
-    void RemapLinks(const Platform::CloneMap& map) override;
 };
 
 } // namespace Tandorel

@@ -49,8 +49,8 @@ std::string Component::TypeName() const
 
 std::unique_ptr<Component> Component::Clone() const
 {
-    throw std::logic_error("component " + TypeName() + " cannot be copied: derive it from ComponentOf<" +
-                           TypeName() + ">");
+    throw std::logic_error("component " + TypeName() +
+                           " cannot be copied: it takes no part in cloning (a component that does overrides Clone)");
 }
 
 } // namespace Platform

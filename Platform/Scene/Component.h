@@ -38,13 +38,21 @@ public:
     WeakRef<Component> Weak() { return WeakRef<Component>(this); }
 
     // A copy of this component with its state, attached to nothing; SceneObject::Clone uses it.
-    // Derive from ComponentOf<Derived> to get it; the base throws std::logic_error.
+    // A component opts into cloning: one that may sit in a template that is cloned (a row of the
+    // word list) overrides this as `return CopyOf(*this);`, and RemapLinks when it links to
+    // objects or components. The base throws std::logic_error naming the class.
     virtual std::unique_ptr<Component> Clone() const;
     // After a clone, swaps links into the original subtree for links into the copy.
     virtual void RemapLinks(const CloneMap&) {}
 
 protected:
     Component() = default;
+    // A copy of `self` as its own class, for a Clone override.
+    template <class Derived>
+    static std::unique_ptr<Component> CopyOf(const Derived& self)
+    {
+        return std::make_unique<Derived>(self);
+    }
     // Copies the state of a derived class; never the object it belongs to, its life or its
     // place in the life cycle: the copy starts fresh.
     Component(const Component&) : Lifetime() {}
@@ -71,23 +79,11 @@ private:
     bool destroyed = false;
 };
 
-// Base for a concrete component: `class Label : public ComponentOf<Label>`. Clone() copy-constructs
-// Derived, so every field (links included) is copied; override RemapLinks to retarget links.
-// A Derived that cannot be copy-constructed (it holds a Task or a unique_ptr, say) makes Clone()
-// throw std::logic_error naming the class.
+// Base for a concrete component: `class Timer : public ComponentOf<Timer>`, with a weak handle of
+// its own type. It is not cloned unless it opts in (see Component::Clone).
 template <class Derived>
 class ComponentOf : public Component {
 public:
-    std::unique_ptr<Component> Clone() const override
-    {
-        if constexpr (std::is_copy_constructible_v<Derived>) {
-            return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-        } else {
-            throw std::logic_error("component " + TypeName() +
-                                   " cannot be copied: it has no public copy constructor");
-        }
-    }
-
     WeakRef<Derived> Weak() { return WeakRef<Derived>(static_cast<Derived*>(this)); }
 
 protected:

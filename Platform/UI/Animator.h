@@ -39,6 +39,8 @@ public:
     // Seconds into the current state's clip (counted with the speed).
     float StateTime() const { return time; }
 
+    // Takes part in cloned templates; links inside the template move to the copy.
+    std::unique_ptr<Component> Clone() const override { return CopyOf(*this); }
     void RemapLinks(const CloneMap& map) override;
 
 protected:

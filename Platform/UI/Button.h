@@ -36,6 +36,8 @@ public:
 
     bool TakesPointerEvent(Input::PointerEventKind kind) const override;
     bool OnPointerEvent(Input::PointerEventKind kind, Input::PointerEventData& data) override;
+    // Takes part in cloned templates; links inside the template move to the copy.
+    std::unique_ptr<Component> Clone() const override { return CopyOf(*this); }
     void RemapLinks(const CloneMap& map) override;
 
 protected:

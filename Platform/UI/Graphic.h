@@ -51,14 +51,10 @@ protected:
     Graphic(const Graphic&) = default;
 };
 
-// Base for a concrete graphic, as ComponentOf is for other components: copies with the object.
+// Base for a concrete graphic, as ComponentOf is for other components.
 template <class Derived>
 class GraphicOf : public Graphic {
 public:
-    std::unique_ptr<Component> Clone() const override
-    {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-    }
     WeakRef<Derived> Weak() { return WeakRef<Derived>(static_cast<Derived*>(this)); }
 
 protected:

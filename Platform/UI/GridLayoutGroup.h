@@ -6,7 +6,7 @@ namespace Platform::UI {
 
 // Children in cells of one size, filled row by row from the upper-left corner; the block of
 // cells is placed in the rectangle by ChildAlignment.
-class GridLayoutGroup final : public LayoutGroupOf<GridLayoutGroup> {
+class GridLayoutGroup final : public LayoutGroup {
 public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 

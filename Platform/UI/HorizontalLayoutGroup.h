@@ -8,7 +8,8 @@ namespace Platform::UI {
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<HorizontalLayoutGroup>(*this); }
+    // Takes part in cloned templates (the lines of the word list).
+    std::unique_ptr<Component> Clone() const override { return CopyOf(*this); }
 };
 
 } // namespace Platform::UI

@@ -18,6 +18,9 @@ enum class ImageType { Simple, Sliced };
 // A shadow (ShadowColor with alpha above 0) is drawn below, offset and softened by ShadowBlur.
 class Image final : public GraphicOf<Image> {
 public:
+    // Takes part in cloned templates (the rows of the word list).
+    std::unique_ptr<Component> Clone() const override { return CopyOf(*this); }
+
     SpritePtr Sprite;
     ImageType Type = ImageType::Simple;
     float PixelsPerUnitMultiplier = 1;

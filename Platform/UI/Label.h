@@ -36,6 +36,8 @@ enum class TextOverflow { Overflow, Truncate };
 class Label final : public GraphicOf<Label> {
 public:
     Label() { RaycastTarget = false; }
+    // Takes part in cloned templates (the rows of the word list).
+    std::unique_ptr<Component> Clone() const override { return CopyOf(*this); }
 
     std::string Text;
     float FontSize = 40; // units

@@ -47,16 +47,6 @@ protected:
     float OwnSize(int axis) const;
 };
 
-template <class Derived>
-class LayoutGroupOf : public LayoutGroup {
-public:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Derived>(static_cast<const Derived&>(*this)); }
-
-protected:
-    LayoutGroupOf() = default;
-    LayoutGroupOf(const LayoutGroupOf&) = default;
-};
-
 // Children in a row (horizontal) or a column (vertical), with spacing; optionally sizing them
 // (ControlChildWidth / Height) and sharing out spare room (ChildForceExpand...).
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {

@@ -22,6 +22,9 @@ namespace Platform::UI {
 // once everywhere (drawing, hit testing, layout).
 class RectTransform final : public ComponentOf<RectTransform> {
 public:
+    // Takes part in cloned templates (the rows of the word list).
+    std::unique_ptr<Component> Clone() const override { return CopyOf(*this); }
+
     Vec2 AnchorMin{0.5f, 0.5f};
     Vec2 AnchorMax{0.5f, 0.5f};
     Vec2 Pivot{0.5f, 0.5f};

@@ -1,6 +1,5 @@
 #include "Platform/UI/ScrollRect.h"
 
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/RectTransform.h"
 
@@ -240,11 +239,5 @@ float ScrollRect::VerticalNormalizedPosition() const { return NormalizedPosition
 void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
 float ScrollRect::HorizontalNormalizedPosition() const { return NormalizedPosition(0); }
 void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
-
-void ScrollRect::RemapLinks(const CloneMap& map)
-{
-    map.Remap(Content);
-    map.Remap(Viewport);
-}
 
 } // namespace Platform::UI

@@ -49,7 +49,6 @@ public:
     bool TakesPointerEvent(Input::PointerEventKind kind) const override;
     bool OnPointerEvent(Input::PointerEventKind kind, Input::PointerEventData& data) override;
     void OnLateUpdate() override;
-    void RemapLinks(const CloneMap& map) override;
 
 protected:
     void OnFrame(float frameSeconds) override { lastFrameSeconds = frameSeconds; }

@@ -1,7 +1,6 @@
 #include "Platform/UI/TextInput.h"
 
 #include "Platform/Input/PointerRouter.h"
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Text/RichText.h"
 #include "Platform/Text/TextLayout.h"
@@ -275,12 +274,6 @@ void TextInput::Draw(const DrawContext& context)
         float x = CaretX(caret);
         band(x - CaretWidth / 2, x + CaretWidth / 2, DrawnColor(context.alpha));
     }
-}
-
-void TextInput::RemapLinks(const CloneMap& map)
-{
-    map.Remap(TextComponent);
-    map.Remap(Placeholder);
 }
 
 } // namespace Platform::UI

@@ -64,7 +64,6 @@ public:
     void OnFocusChanged(bool focused) override;
 
     void Draw(const DrawContext& context) override;
-    void RemapLinks(const CloneMap& map) override;
 
 protected:
     void OnShown() override { Show(); }

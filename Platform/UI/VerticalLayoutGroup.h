@@ -8,7 +8,6 @@ namespace Platform::UI {
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<VerticalLayoutGroup>(*this); }
 };
 
 } // namespace Platform::UI

@@ -1,7 +1,6 @@
 #include "Scene/Game/WordListBuilder.h"
 
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/ContentSizeFitter.h"
@@ -95,8 +94,6 @@ void FitHeightToParent::OnFrame(float)
         rect->AnchoredPosition = {rect->AnchoredPosition.x, 0};
     }
 }
-
-void FitHeightToParent::RemapLinks(const CloneMap& map) { map.Remap(scrollRect); }
 
 WordList BuildWordList(SceneObject& area, GameController& controller, WordInfoController* wordInfo)
 {

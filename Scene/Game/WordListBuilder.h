@@ -42,7 +42,6 @@ class FitHeightToParent : public Platform::ComponentOf<FitHeightToParent> {
 public:
     float MinimumScale = 0.75f;
     Platform::UI::ScrollRect* scrollRect = nullptr;
-    void RemapLinks(const Platform::CloneMap& map) override;
 
 protected:
     void OnFrame(float frameSeconds) override;

@@ -1,6 +1,5 @@
 #include "Scripts/Category/CategoryButton.h"
 
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Scripts/Category/CategoryController.h"
@@ -23,13 +22,6 @@ void CategoryButton::Init(GameController& controller, CategoryController& catego
         categoryController.Object().SetActive(false);
         controller.SelectDifficulty(language, category, flag);
     });
-}
-
-void CategoryButton::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(enabledImage);
-    map.Remap(disabledImage);
-    map.Remap(button);
 }
 
 } // namespace Tandorel

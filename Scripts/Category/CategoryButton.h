@@ -30,7 +30,6 @@ public:
     void Init(GameController& controller, CategoryController& categoryController, Languages language,
               Platform::UI::SpritePtr flag);
 
-    void RemapLinks(const Platform::CloneMap& map) override;
 };
 
 } // namespace Tandorel

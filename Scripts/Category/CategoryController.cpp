@@ -2,7 +2,6 @@
 
 #include "Platform/Json/EnumNames.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/UI/Image.h"
 #include "Scripts/Category/CategoryButton.h"
 #include "Scripts/GameController.h"
@@ -20,13 +19,6 @@ void CategoryController::Show(Languages language, Platform::UI::SpritePtr flagPi
         if (categoryButton) categoryButton->Init(*gameController, *this, language, flagPicture);
     if (flag) flag->Sprite = flagPicture;
     Object().SetActive(true);
-}
-
-void CategoryController::RemapLinks(const Platform::CloneMap& map)
-{
-    for (CategoryButton*& categoryButton : buttons) map.Remap(categoryButton);
-    map.Remap(gameController);
-    map.Remap(flag);
 }
 
 } // namespace Tandorel

@@ -26,7 +26,6 @@ public:
 
     void Show(Languages language, Platform::UI::SpritePtr flagPicture);
 
-    void RemapLinks(const Platform::CloneMap& map) override;
 };
 
 } // namespace Tandorel

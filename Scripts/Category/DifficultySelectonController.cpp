@@ -2,7 +2,6 @@
 
 #include "Platform/Json/EnumNames.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Scripts/GameController.h"
@@ -41,15 +40,6 @@ void DifficultySelectonController::SelectDfifficulty(Difficulties difficulty)
         return;
     }
     gameController->StartGame(language, category, difficulty);
-}
-
-void DifficultySelectonController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(image);
-    map.Remap(buttonEasy);
-    map.Remap(buttonMedium);
-    map.Remap(buttonHard);
-    map.Remap(gameController);
 }
 
 } // namespace Tandorel

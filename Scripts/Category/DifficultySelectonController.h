@@ -33,8 +33,6 @@ public:
     void Show(Languages language, const std::string& category, Platform::UI::SpritePtr flag);
     void SelectDfifficulty(Difficulties difficulty);
 
-    void RemapLinks(const Platform::CloneMap& map) override;
-
 private:
     bool bound = false;
 };

@@ -2,7 +2,6 @@
 
 #include "Platform/Json/EnumNames.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
@@ -45,7 +44,5 @@ void LanuageSelectionController::OnClick()
     }
     chooser->Show(language, button ? FlagOf(*button) : nullptr);
 }
-
-void LanuageSelectionController::RemapLinks(const Platform::CloneMap& map) { map.Remap(button); }
 
 } // namespace Tandorel

@@ -19,8 +19,6 @@ public:
     // Finds the scene's category chooser (hidden ones included) and shows it for this language.
     void OnClick();
 
-    void RemapLinks(const Platform::CloneMap& map) override;
-
 protected:
     void OnCreated() override;
 };

@@ -1,6 +1,5 @@
 #include "Scripts/Popups/PopupButtons.h"
 
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Scripts/ButtonBinding.h"
@@ -9,12 +8,6 @@
 namespace Tandorel {
 
 void OpenPopupController::OnCreated() { Rebind(button, [this] { SetShown(popup, true); }); }
-void OpenPopupController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(button);
-    map.Remap(popup);
-}
-
 void OpenPopupCloseCurrentController::OnCreated()
 {
     Rebind(button, [this] {
@@ -22,13 +15,6 @@ void OpenPopupCloseCurrentController::OnCreated()
         SetShown(curentPopup, false);
     });
 }
-void OpenPopupCloseCurrentController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(button);
-    map.Remap(popup);
-    map.Remap(curentPopup);
-}
-
 void ClosePopupController::OnCreated()
 {
     auto close = [this] {
@@ -37,13 +23,6 @@ void ClosePopupController::OnCreated()
     if (button) button->OnClick.AddListener(close);
     if (secondaryButton) secondaryButton->OnClick.AddListener(close);
 }
-void ClosePopupController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(button);
-    map.Remap(secondaryButton);
-    map.Remap(popup);
-}
-
 void BackButtonController::OnCreated()
 {
     Rebind(button, [this] {
@@ -51,13 +30,6 @@ void BackButtonController::OnCreated()
         SetShown(returnToMenuPopup, true);
     });
 }
-void BackButtonController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(button);
-    map.Remap(returnToMenuPopup);
-    map.Remap(gameController);
-}
-
 void ReturnToMenuController::OnCreated()
 {
     Rebind(yesButton, [this] {
@@ -69,13 +41,6 @@ void ReturnToMenuController::OnCreated()
         Object().SetActive(false);
     });
 }
-void ReturnToMenuController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(gameController);
-    map.Remap(yesButton);
-    map.Remap(cancelButton);
-}
-
 void FinishOnboardingController::OnCreated()
 {
     Rebind(button, [this] {
@@ -83,19 +48,10 @@ void FinishOnboardingController::OnCreated()
         if (gameController) gameController->FinishOnboarding();
     });
 }
-void FinishOnboardingController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(button);
-    map.Remap(popup);
-    map.Remap(gameController);
-}
-
 void ErrorPopupController::Show(const std::string& message)
 {
     if (Object().ActiveInHierarchy()) return;
     if (text) text->Text = message;
     Object().SetActive(true);
 }
-void ErrorPopupController::RemapLinks(const Platform::CloneMap& map) { map.Remap(text); }
-
 } // namespace Tandorel

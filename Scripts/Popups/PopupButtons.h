@@ -13,7 +13,6 @@ namespace Tandorel {
 
 class GameController;
 
-
 // The small components that wire buttons to popups and to the game. Each binds its handlers
 // once, when its object first becomes active; those that clear first remove only the handlers
 // added by code, so handlers set in the scene stay.
@@ -23,7 +22,6 @@ class OpenPopupController : public Platform::ComponentOf<OpenPopupController> {
 public:
     Platform::UI::Button* button = nullptr;
     Platform::SceneObject* popup = nullptr;
-    void RemapLinks(const Platform::CloneMap& map) override;
 
 protected:
     void OnCreated() override;
@@ -35,7 +33,6 @@ public:
     Platform::UI::Button* button = nullptr;
     Platform::SceneObject* popup = nullptr;
     Platform::SceneObject* curentPopup = nullptr;
-    void RemapLinks(const Platform::CloneMap& map) override;
 
 protected:
     void OnCreated() override;
@@ -47,7 +44,6 @@ public:
     Platform::UI::Button* button = nullptr;
     Platform::UI::Button* secondaryButton = nullptr; // may be empty
     Platform::SceneObject* popup = nullptr;
-    void RemapLinks(const Platform::CloneMap& map) override;
 
 protected:
     void OnCreated() override;
@@ -59,7 +55,6 @@ public:
     Platform::UI::Button* button = nullptr;
     Platform::SceneObject* returnToMenuPopup = nullptr;
     GameController* gameController = nullptr;
-    void RemapLinks(const Platform::CloneMap& map) override;
 
 protected:
     void OnCreated() override;
@@ -71,7 +66,6 @@ public:
     GameController* gameController = nullptr;
     Platform::UI::Button* yesButton = nullptr;
     Platform::UI::Button* cancelButton = nullptr;
-    void RemapLinks(const Platform::CloneMap& map) override;
 
 protected:
     void OnCreated() override;
@@ -83,7 +77,6 @@ public:
     Platform::UI::Button* button = nullptr;
     Platform::SceneObject* popup = nullptr;
     GameController* gameController = nullptr;
-    void RemapLinks(const Platform::CloneMap& map) override;
 
 protected:
     void OnCreated() override;
@@ -94,7 +87,6 @@ class ErrorPopupController : public Platform::ComponentOf<ErrorPopupController> 
 public:
     Platform::UI::Label* text = nullptr;
     void Show(const std::string& message);
-    void RemapLinks(const Platform::CloneMap& map) override;
 };
 
 } // namespace Tandorel

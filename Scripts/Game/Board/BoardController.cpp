@@ -3,7 +3,6 @@
 #include "Platform/Input/EventTrigger.h"
 #include "Platform/Json/EnumNames.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Tasks/Delay.h"
 #include "Platform/Tasks/Spawn.h"
@@ -272,18 +271,6 @@ CellController* BoardController::CellAt(int row, int column) const
 {
     if (!cells || !cells->Contains(row, column)) return nullptr;
     return (*cells)(row, column);
-}
-
-void BoardController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(wordSelectionController);
-    map.Remap(backgroundContainer);
-    if (cells)
-        for (int r = 0; r < cells->Rows(); ++r)
-            for (int c = 0; c < cells->Columns(); ++c) map.Remap((*cells)(r, c));
-    if (cellsControllers)
-        for (auto*& cell : *cellsControllers) map.Remap(cell);
-    for (auto*& cell : highlitedCells) map.Remap(cell);
 }
 
 } // namespace Tandorel

@@ -58,7 +58,6 @@ public:
     CellController* CellAt(int row, int column) const;
     // The cells coloured by the current ray highlight, in the order they were coloured (tests).
     const std::vector<CellController*>& HighlitedCells() const { return highlitedCells; }
-    void RemapLinks(const Platform::CloneMap& map) override;
 
 private:
     Platform::Task StartSelection(CellController& cellController, std::function<bool(CellController&)> selectionAction);

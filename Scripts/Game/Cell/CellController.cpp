@@ -1,7 +1,6 @@
 #include "Scripts/Game/Cell/CellController.h"
 
 #include "Platform/Input/EventTrigger.h"
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/Image.h"
@@ -119,14 +118,6 @@ void CellController::SetColor(Platform::Color color, bool tween, float tweenDura
                                               if (auto* target = image.Get()) target->Color = step.WithAlpha(1);
                                           })
                      .SetTarget(background->Object());
-}
-
-void CellController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(label);
-    map.Remap(background);
-    map.Remap(animator);
-    map.Remap(eventTrigger);
 }
 
 } // namespace Tandorel

@@ -56,8 +56,6 @@ public:
     // The resting colour, for tests and inspection.
     Platform::Color OriginalColor() const { return originalColor; }
 
-    void RemapLinks(const Platform::CloneMap& map) override;
-
 private:
     void SetColor(Platform::Color color, bool tween, float tweenDuration);
 

@@ -1,7 +1,6 @@
 #include "Scripts/Game/Selection/WordSelectionController.h"
 
 #include "Platform/Input/PointerRouter.h"
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/LineRenderer.h"
 #include "Platform/UI/RectTransform.h"
@@ -179,17 +178,6 @@ void WordSelectionController::OnFrame(float frameSeconds)
         ? Platform::Vec3 {}
         : Platform::Vec3 {along.x / canvasLength, along.y / canvasLength, along.z / canvasLength};
     lineRenderer->SetPosition(1, end - direction * (frameSeconds * SlideBackPerSecond * ReferenceUnitsPerWorldUnit));
-}
-
-void WordSelectionController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(lineRenderer);
-    map.Remap(gameController);
-    map.Remap(activeWord);
-    map.Remap(errorPopupController);
-    map.Remap(boardController);
-    map.Remap(startOfSelection);
-    map.Remap(endOfSelection);
 }
 
 } // namespace Tandorel

@@ -43,8 +43,6 @@ public:
     void SetValidColor();
     void SetInvalidColor();
 
-    void RemapLinks(const Platform::CloneMap& map) override;
-
 protected:
     void OnFrame(float frameSeconds) override;
 

@@ -33,6 +33,8 @@ public:
     int SidesFound = 0; // on a separator: how many of its neighbouring words are found
     void SetFontSize(int size);
 
+    // Made by cloning the word list's item template; its links move to the copy.
+    std::unique_ptr<Platform::Component> Clone() const override { return CopyOf(*this); }
     void RemapLinks(const Platform::CloneMap& map) override;
 
 private:

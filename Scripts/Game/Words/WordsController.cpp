@@ -1,7 +1,6 @@
 #include "Scripts/Game/Words/WordsController.h"
 
 #include "Platform/Log/Log.h"
-#include "Platform/Scene/CloneMap.h"
 #include "Platform/UI/LayoutRebuilder.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Game/Words/WordController.h"
@@ -175,14 +174,6 @@ WordController* WordsController::ItemOf(const std::string& word) const
 {
     auto it = wordsControllers.find(word);
     return it == wordsControllers.end() ? nullptr : it->second;
-}
-
-void WordsController::RemapLinks(const Platform::CloneMap& map)
-{
-    map.Remap(itemTemplate);
-    map.Remap(lineTemplate);
-    map.Remap(wordInfoController);
-    for (auto& [word, item] : wordsControllers) map.Remap(item);
 }
 
 } // namespace Tandorel

@@ -35,7 +35,6 @@ public:
 
     // The item of a word of the current list, or null; for tests and inspection.
     WordController* ItemOf(const std::string& word) const;
-    void RemapLinks(const Platform::CloneMap& map) override;
 
 private:
     std::unordered_map<std::string, WordController*> wordsControllers;

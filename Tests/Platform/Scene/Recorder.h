@@ -21,6 +21,9 @@ public:
     std::function<void(Recorder&)> onCreated, onShown, onFrame, onHidden, onDestroyed;
     std::string tag;
 
+    // Rows of a test's templates are cloned.
+    std::unique_ptr<Platform::Component> Clone() const override { return CopyOf(*this); }
+
 protected:
     void OnCreated() override { Note("Created", onCreated); }
     void OnShown() override { Note("Shown", onShown); }

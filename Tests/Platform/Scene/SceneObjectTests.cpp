@@ -24,6 +24,7 @@ std::vector<std::string> ChildNames(const SceneObject& parent)
 
 struct Cell : ComponentOf<Cell> {
     int value = 0;
+    std::unique_ptr<Component> Clone() const override { return CopyOf(*this); }
 };
 struct SpecialCell : Cell {};
 
@@ -39,6 +40,8 @@ struct Linker : ComponentOf<Linker> {
     const Cell* outside = nullptr;
     WeakRef<Cell> weakCell;
     std::string label;
+
+    std::unique_ptr<Component> Clone() const override { return CopyOf(*this); }
 
     void RemapLinks(const CloneMap& map) override
     {
