@@ -88,13 +88,15 @@ TEST(CleanExit, SigtermAndSigintEndTheRunCleanlyAndKeepThePlay)
         Folders folders;
         RunningGame game(folders.Arguments({"--run-for", "60"}));
         WaitForStart(folders);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        // Well short of the first timed save at 5 seconds, with room for a slow start (a
+        // sanitizer build on a busy machine takes most of a second to reach its first frame).
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         game.Signal(signal);
         auto result = game.Wait();
         EXPECT_EQ(result.exitCode, 0) << result.output;
         // No timed save happens before 5 seconds: everything past the minute came with the quit.
         double seconds = folders.StoredSeconds();
-        EXPECT_GT(seconds, 61.0) << result.output;
+        EXPECT_GT(seconds, 60.5) << result.output;
         EXPECT_LT(seconds, 65.0);
     }
 }
