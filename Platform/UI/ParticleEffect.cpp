@@ -13,6 +13,11 @@ namespace {
 
 constexpr float Pi = 3.14159265358979f;
 constexpr float RocketSize = 6;
+constexpr int TrailDots = 4;          // behind a rocket, ever smaller and fainter
+constexpr float TrailSpacing = 0.012f; // seconds of flight between two dots
+constexpr float HaloScale = 2.4f;      // a young spark's glow, times its radius
+constexpr float HaloAlpha = 0.22f;
+constexpr float HaloUntil = 0.45f;     // share of a spark's life
 
 } // namespace
 
@@ -53,7 +58,7 @@ void ParticleEffect::Launch()
     Particle rocket;
     rocket.rocket = true;
     rocket.position = {area.x + area.width * Random(0.15f, 0.85f), area.y};
-    rocket.burstHeight = area.y + area.height * Random(0.55f, 0.85f);
+    rocket.burstHeight = area.y + area.height * Random(std::min(BurstLow, BurstHigh), std::max(BurstLow, BurstHigh));
     rocket.velocity = {Random(-0.08f, 0.08f) * RocketSpeed, RocketSpeed};
     rocket.color = Palette.empty() ? Platform::Color::White : Palette[random() % Palette.size()];
     rocket.life = 10;
@@ -112,16 +117,30 @@ void ParticleEffect::OnFrame(float dt)
 
 void ParticleEffect::Draw(const DrawContext& context)
 {
+    const Platform::Color tint = DrawnColor(context.alpha);
+    const float scale = context.PixelScale();
+    auto dot = [&](Vec2 position, float radius, Platform::Color color, float alpha) {
+        Platform::Color drawn {tint.r * color.r, tint.g * color.g, tint.b * color.b, tint.a * color.a * alpha};
+        if (drawn.a <= 0.01f) return;
+        context.painter.FillCircle(context.ToPixels(position), std::max(0.75f, radius * scale), drawn);
+    };
     for (const auto& p : particles) {
+        if (p.rocket) {
+            for (int k = TrailDots; k >= 1; --k) {
+                float share = static_cast<float>(k) / (TrailDots + 1);
+                dot(p.position - p.velocity * (TrailSpacing * static_cast<float>(k)), p.size * (1 - 0.5f * share),
+                    Platform::Color::Lerp(p.color, Platform::Color::White, 0.3f), 0.75f * (1 - share));
+            }
+            dot(p.position, p.size, Platform::Color::Lerp(p.color, Platform::Color::White, 0.5f), 1);
+            continue;
+        }
         float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
-        float fade = p.rocket ? 1 : 1 - t * t;
+        float fade = 1 - t * t;
         // Sparks twinkle as they burn out.
-        if (!p.rocket && t > 0.5f) fade *= 0.65f + 0.35f * std::sin(p.age * 40 + p.position.x);
-        Platform::Color color = DrawnColor(context.alpha);
-        color = {color.r * p.color.r, color.g * p.color.g, color.b * p.color.b, color.a * p.color.a * fade};
-        if (color.a <= 0.01f) continue;
-        float radius = p.size * (p.rocket ? 1 : 1 - 0.5f * t) * context.PixelScale();
-        context.painter.FillCircle(context.ToPixels(p.position), std::max(0.75f, radius), color);
+        if (t > 0.5f) fade *= 0.65f + 0.35f * std::sin(p.age * 40 + p.position.x);
+        float radius = p.size * (1 - 0.5f * t);
+        if (t < HaloUntil) dot(p.position, radius * HaloScale, p.color, fade * HaloAlpha * (1 - t / HaloUntil));
+        dot(p.position, radius, p.color, fade);
     }
 }
 

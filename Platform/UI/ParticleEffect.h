@@ -10,8 +10,9 @@
 namespace Platform::UI {
 
 // Fireworks in the object's rectangle: over Duration seconds, Rockets rockets rise from its
-// lower edge to a random point of its upper part and burst there into SparksPerBurst sparks,
-// which fly out, slow down, fall, twinkle and fade. Play starts a show (again from the
+// lower edge, each with a short fading trail, to a random point of its upper part and burst
+// there into SparksPerBurst sparks, which glow as they fly out, slow down, fall, twinkle and
+// fade. Play starts a show (again from the
 // beginning); a looping show launches rockets for as long as it plays. Particles move in the
 // object's own units, so the show follows its object; nothing of it is hit by the pointer.
 // The same Seed gives the same show.
@@ -30,6 +31,9 @@ public:
     float Gravity = 380;         // units per second squared, downwards
     float Drag = 1.4f;           // share of speed lost per second
     float SparkSize = 10;        // radius in units
+    // Where rockets burst: between these shares of the rectangle's height, from its lower edge.
+    float BurstLow = 0.55f;
+    float BurstHigh = 0.85f;
     std::vector<Platform::Color> Palette;
     uint32_t Seed = 1;
 

@@ -123,13 +123,16 @@ GameEndController& BuildGameEndPanel(SceneObject& popups, GameController& contro
     return panel;
 }
 
-SceneObject& BuildFireworks(SceneObject& screen, GameController& controller)
+SceneObject& BuildFireworks(SceneObject& popups, GameController& controller)
 {
-    auto& object = screen.CreateChild("Fireworks");
+    auto& object = popups.CreateChild("Fireworks");
     AddRect(object).Stretch();
     auto& effect = object.AddComponent<ParticleEffect>();
+    // Rockets go up over the board until the end panel opens; their last sparks fall over it.
     effect.Rockets = 9;
-    effect.Duration = 2.8f;
+    effect.Duration = 2.0f;
+    effect.BurstLow = 0.42f;
+    effect.BurstHigh = 0.82f;
     effect.Palette = {Theme::Accent, Theme::EasyAccent, Theme::MediumAccent, Theme::HardAccent, Theme::Rgb(0xB07CF2),
                       Theme::Rgb(0xFF7EB6)};
     object.SetActive(false);

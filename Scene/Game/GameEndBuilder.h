@@ -16,8 +16,8 @@ class WordInfoController;
 GameEndController& BuildGameEndPanel(Platform::SceneObject& popups, GameController& controller,
                                      WordInfoController& wordInfo);
 
-// The fireworks over the game screen `screen`, hidden until the closing word shows; linked as
-// the controller's fireworks.
-Platform::SceneObject& BuildFireworks(Platform::SceneObject& screen, GameController& controller);
+// The fireworks over the whole canvas, made under `popups` (over what is built there before
+// them), hidden until the closing word shows; linked as the controller's fireworks.
+Platform::SceneObject& BuildFireworks(Platform::SceneObject& popups, GameController& controller);
 
 } // namespace Tandorel

@@ -204,9 +204,11 @@ GameScreen BuildGameScreen(SceneObject& screenParent, SceneObject& popupParent, 
         *slot.link = view.controller;
     }
 
-    // The word popup opens over the end panel.
+    // The fireworks burst over the board and go on over the end panel when it opens; the word
+    // popup opens over both.
     auto& wordInfo = BuildWordInfoPopup(popupParent, controller);
     BuildGameEndPanel(popupParent, controller, wordInfo);
+    BuildFireworks(popupParent, controller);
     wordInfo.Object().SetSiblingIndex(static_cast<int>(popupParent.ChildCount()) - 1);
     auto& list = root.CreateChild("WordListArea");
     AddRect(list).Band(true, WordListTop, WordListHeight, SideInset);
@@ -217,9 +219,6 @@ GameScreen BuildGameScreen(SceneObject& screenParent, SceneObject& popupParent, 
     AddRect(banner).Band(false, BannerBottom, BannerHeight, SideInset);
     BuildFoundWordBanner(banner, controller);
     screen.banner = &banner;
-
-    // Over the whole game screen, under every popup.
-    BuildFireworks(root, controller);
     return screen;
 }
 

@@ -93,9 +93,9 @@ TEST_F(GameEnd, TwoEasyGamesAreScoredAndRecordedAtTheirLastWordAndCountedUpOnThe
 
     // What the player sees keeps its own time: the closing word and the fireworks at 1 s.
     RunFor(0.9);
-    EXPECT_FALSE(Find("GameScreen/Fireworks")->ActiveSelf());
+    EXPECT_FALSE(Find("Popups/Fireworks")->ActiveSelf());
     RunFor(0.2);
-    auto* fireworks = Find("GameScreen/Fireworks");
+    auto* fireworks = Find("Popups/Fireworks");
     EXPECT_TRUE(fireworks->ActiveSelf());
     EXPECT_TRUE(fireworks->GetComponent<Platform::UI::ParticleEffect>()->IsPlaying());
     EXPECT_FALSE(PanelShown());
@@ -148,7 +148,7 @@ TEST_F(GameEnd, TwoEasyGamesAreScoredAndRecordedAtTheirLastWordAndCountedUpOnThe
     TapObject("ChangeNickPopup/Card/Buttons/ConfirmButton");
     EXPECT_TRUE(Find("EndOfGameLeaderboard")->ActiveSelf());
     EXPECT_FALSE(Controller().easyBoardController->Object().ActiveSelf());
-    EXPECT_FALSE(Find("GameScreen/Fireworks")->ActiveSelf());
+    EXPECT_FALSE(Find("Popups/Fireworks")->ActiveSelf());
     RunFor(1.0);
     TapObject("EndOfGameLeaderboard/ContinueButton");
     EXPECT_FALSE(Find("EndOfGameLeaderboard")->ActiveSelf());
