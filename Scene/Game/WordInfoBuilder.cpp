@@ -5,7 +5,9 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/LayoutElement.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/VerticalLayoutGroup.h"
 #include "Scene/Common/Widgets.h"
 #include "Scene/Theme.h"
 #include "Scripts/GameController.h"
@@ -20,12 +22,19 @@ using namespace Tandorel::Widgets;
 
 namespace {
 
+constexpr Vec2 CardSize {940, 1000};
+// The texts stand in one column between the close button and the buttons, centred as a
+// block: a hidden word takes no room, and a long description uses what the others leave.
+constexpr float BodyTop = 110;
+constexpr float BodyBottom = 330; // from the card's lower edge
+constexpr float BodySpacing = 28;
+constexpr float LeastDescription = 120;
+
 // Content text is shown as it stands: markup in a word or a description is not applied.
-Label& AddPlainText(SceneObject& card, const std::string& name, float top, float height, float size, Color color,
-                    FontStyles style = FontStyles::Normal)
+Label& AddPlainText(SceneObject& body, const std::string& name, float size, Color color, FontStyles style = FontStyles::Normal)
 {
-    auto& object = card.CreateChild(name);
-    AddRect(object).Band(true, top, height, 64);
+    auto& object = body.CreateChild(name);
+    AddRect(object);
     auto& label = AddLabel(object, "", size, color, style);
     label.RichText = false;
     return label;
@@ -35,13 +44,22 @@ Label& AddPlainText(SceneObject& card, const std::string& name, float top, float
 
 WordInfoController& BuildWordInfoPopup(SceneObject& popups, GameController& controller)
 {
-    Modal modal = AddModal(popups, "WordInfoPopup", {940, 1000}, true);
+    Modal modal = AddModal(popups, "WordInfoPopup", CardSize, true);
     auto& card = *modal.card;
-    auto& word = AddPlainText(card, "Word", 110, 110, Theme::TitleSize - 20, Theme::Ink, FontStyles::Bold);
-    auto& translation = AddPlainText(card, "Translation", 230, 80, Theme::SubtitleSize + 12, Theme::Accent, FontStyles::Bold);
-    auto& description = AddPlainText(card, "Description", 340, 380, Theme::BodySize + 2, Theme::MutedInk);
+    auto& body = card.CreateChild("Body");
+    AddRect(body).Stretch({64, BodyBottom, 64, BodyTop});
+    auto& column = body.AddComponent<VerticalLayoutGroup>();
+    column.Spacing = BodySpacing;
+    column.ChildAlignment = TextAlignment::Center;
+    column.ControlChildWidth = true;
+    column.ControlChildHeight = true;
+    auto& word = AddPlainText(body, "Word", Theme::TitleSize - 20, Theme::Ink, FontStyles::Bold);
+    auto& translation = AddPlainText(body, "Translation", Theme::SubtitleSize + 12, Theme::Accent, FontStyles::Bold);
+    auto& description = AddPlainText(body, "Description", Theme::BodySize + 2, Theme::MutedInk);
     description.Wrapping = true;
     description.Overflow = TextOverflow::Truncate;
+    // Shrinks, cutting off its last lines, when the column is too short for all of it.
+    description.Object().AddComponent<LayoutElement>().MinHeight = LeastDescription;
 
     auto& report = card.CreateChild("ReportButton");
     AddRect(report).Place({0.5f, 0}, {0.5f, 0}, {0, 196}, {520, 92});

@@ -255,9 +255,9 @@ TEST_F(GameEnd, TheWordPopupPausesTheClockAndReportsTheWord)
     auto* popup = Find("WordInfoPopup");
     ASSERT_TRUE(popup->ActiveSelf());
     auto info = Controller().GetWordInfoData(Languages::Spanish, word);
-    EXPECT_EQ(Find("WordInfoPopup/Card/Word")->GetComponent<Platform::UI::Label>()->Text, word);
-    EXPECT_EQ(Find("WordInfoPopup/Card/Translation")->GetComponent<Platform::UI::Label>()->Text, info->Translation);
-    EXPECT_EQ(Find("WordInfoPopup/Card/Description")->GetComponent<Platform::UI::Label>()->Text, info->Description);
+    EXPECT_EQ(Find("WordInfoPopup/Card/Body/Word")->GetComponent<Platform::UI::Label>()->Text, word);
+    EXPECT_EQ(Find("WordInfoPopup/Card/Body/Translation")->GetComponent<Platform::UI::Label>()->Text, info->Translation);
+    EXPECT_EQ(Find("WordInfoPopup/Card/Body/Description")->GetComponent<Platform::UI::Label>()->Text, info->Description);
     EXPECT_FALSE(info->Description.empty()) << "borrowed from the English entry";
     const TimeSpan before = CurrentGame().Duration;
     RunFor(2);
@@ -285,8 +285,8 @@ TEST_F(GameEnd, TheTranslationButtonOpensTheClosingWordOverThePanel)
     TapObject(std::string(Panel) + "/Card/TranslationButton");
     ASSERT_TRUE(Find("WordInfoPopup")->ActiveSelf());
     const auto history = Stored<PersistedHistory>(GameController::HistoryKey);
-    EXPECT_EQ(Find("WordInfoPopup/Card/Word")->GetComponent<Platform::UI::Label>()->Text, history.HistoryEntries[0]->FinalWord);
-    EXPECT_FALSE(Find("WordInfoPopup/Card/Word")->ActiveSelf()) << "English hides the word label";
+    EXPECT_EQ(Find("WordInfoPopup/Card/Body/Word")->GetComponent<Platform::UI::Label>()->Text, history.HistoryEntries[0]->FinalWord);
+    EXPECT_FALSE(Find("WordInfoPopup/Card/Body/Word")->ActiveSelf()) << "English hides the word label";
     TapObject("WordInfoPopup/Card/OkButton");
     EXPECT_TRUE(PanelShown());
     EXPECT_FALSE(Controller().timerController->IsActive()) << "closing resumes nothing visible";
