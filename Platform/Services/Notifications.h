@@ -7,6 +7,9 @@
 
 namespace Platform {
 
+// The run-time permission to post notifications.
+inline constexpr const char* PostNotificationsPermission = "android.permission.POST_NOTIFICATIONS";
+
 // Run-time permissions of the device, such as the one to post notifications.
 class Permissions {
 public:

@@ -111,7 +111,28 @@ SceneObject& ServiceOverlays::Host()
     return *object;
 }
 
+bool ServiceOverlays::DialogOpen() const
+{
+    auto* dialog = openDialog.Get();
+    return dialog && !dialog->IsDestroyed() && dialog->Parent() == host.Get();
+}
+
 void ServiceOverlays::ShowDialog(const Local::DialogSpec& spec)
+{
+    if (DialogOpen()) waiting.push_back(spec);
+    else Present(spec);
+}
+
+void ServiceOverlays::Closed()
+{
+    openDialog.Reset();
+    if (waiting.empty()) return;
+    auto next = std::move(waiting.front());
+    waiting.pop_front();
+    Present(next);
+}
+
+void ServiceOverlays::Present(const Local::DialogSpec& spec)
 {
     auto& parent = Host();
     Modal modal = AddModal(parent, spec.Name, {DialogWidth, 600}, false);
@@ -142,15 +163,30 @@ void ServiceOverlays::ShowDialog(const Local::DialogSpec& spec)
             button = &AddPillButton(object, b.Caption, primary ? Theme::Accent : Theme::Paper, primary ? Theme::Card : Theme::Ink, 42);
         }
         auto onClick = b.OnClick;
-        button->OnClick.AddSceneListener([popup, link, onClick] {
-            if (!link)
-                if (auto* shown = popup.Get()) shown->Destroy();
+        button->OnClick.AddSceneListener([this, popup, link, onClick] {
+            if (link) {
+                if (onClick) onClick();
+                return;
+            }
+            auto* shown = popup.Get();
+            if (!shown || shown->IsDestroyed()) return;
+            shown->Destroy();
             if (onClick) onClick();
+            Closed();
         });
     }
     const float height = y - 20 + DialogPadding;
     card.GetComponent<RectTransform>()->SetSize({DialogWidth, height});
     modal.popup->SetActive(true);
+    openDialog = modal.popup;
+}
+
+void ServiceOverlays::CloseDialog(const std::string& name)
+{
+    std::erase_if(waiting, [&](const Local::DialogSpec& d) { return d.Name == name; });
+    if (!DialogOpen() || openDialog->Name() != name) return;
+    openDialog->Destroy();
+    Closed();
 }
 
 std::unique_ptr<Local::FullScreenAdView> ServiceOverlays::ShowFullScreenAd(const Local::FullScreenAdSpec& spec)

@@ -1,20 +1,39 @@
 #include "Scripts/Services/RateMyAppManager.h"
 
-#include "Platform/Log/Log.h"
+#include "Platform/Scene/MainThread.h"
+#include "Platform/Services/Review.h"
+#include "Platform/Tasks/NextFrame.h"
+#include "Scripts/Services/TraceManager.h"
+
+#include <memory>
+#include <optional>
 
 namespace Tandorel {
-
-RateMyAppManager& RateMyAppManager::Instance()
-{
-    static RateMyAppManager instance;
-    return instance;
-}
 
 Platform::Task RateMyAppManager::OnGameEnd(PersistedUserData& userData)
 {
     if (userData.IsRateMyAppDisplayed4 || userData.GamePlayed <= 4) co_return;
     userData.IsRateMyAppDisplayed4 = true;
-    Platform::Log::Info("Review prompt: no store review on this platform; nothing is shown");
+    TraceManager::Instance().Trace("RateMyAppAndroid");
+
+    auto& review = Platform::ReviewService::Current();
+    struct Step {
+        bool done = false;
+        std::optional<Platform::ReviewInfo> info;
+    };
+    auto request = std::make_shared<Step>();
+    review.RequestReviewFlow(Platform::OnMainThread(std::function<void(const std::optional<Platform::ReviewInfo>&, const std::string&)>(
+        [request](const std::optional<Platform::ReviewInfo>& info, const std::string&) {
+            request->done = true;
+            request->info = info;
+        })));
+    while (!request->done) co_await Platform::NextFrame();
+    if (!request->info) co_return;
+
+    auto launch = std::make_shared<Step>();
+    review.LaunchReviewFlow(*request->info, Platform::OnMainThread(std::function<void(const std::optional<std::string>&)>(
+                                                [launch](const std::optional<std::string>&) { launch->done = true; })));
+    while (!launch->done) co_await Platform::NextFrame();
 }
 
 } // namespace Tandorel

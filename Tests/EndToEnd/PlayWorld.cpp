@@ -33,6 +33,14 @@ PlayWorld::~PlayWorld()
     Tandorel::UniqueWordCounterManager::Instance().ResetForTests();
 }
 
+Platform::Local::LocalServicesConfig PlayWorld::CooperativeServices()
+{
+    Platform::Local::LocalServicesConfig config;
+    config.notifications = Platform::Local::PermissionOutcome::Granted;
+    config.review = Platform::Local::ReviewOutcome::Ok;
+    return config;
+}
+
 void PlayWorld::Start()
 {
     // A new run loads the words found per language from the store again, and has services of

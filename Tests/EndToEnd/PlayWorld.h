@@ -86,7 +86,10 @@ public:
 
     Platform::ManualClock clock;
     std::unique_ptr<Platform::PreferenceStore> store;
-    Platform::Local::LocalServicesConfig servicesConfig;
+    // By default the player grants the notification permission and the review prompt closes by
+    // itself, so no service dialog stands in the way of a test that does not look for it.
+    Platform::Local::LocalServicesConfig servicesConfig = CooperativeServices();
+    static Platform::Local::LocalServicesConfig CooperativeServices();
     TestSupport::TempFolder data;
     std::unique_ptr<Platform::Local::LocalServices> services;
     std::vector<std::string> openedLinks;

@@ -6,6 +6,9 @@
 #include "Scripts/Game/Cell/CellController.h"
 #include "Scripts/GameController.h"
 #include "Scripts/PersistedData.h"
+#include "Platform/Json/Json.h"
+#include "Platform/Services/Local/LocalNotifications.h"
+#include "Scripts/Services/NotificationsManager.h"
 #include "Scripts/TimerController.h"
 
 #include <gtest/gtest.h>
@@ -221,4 +224,67 @@ TEST_F(PlayWithServices, TheBannerFromTheThirdGameOnLeavesTheFoundWordBannerAndT
     }
     QuitToMenu();
     EXPECT_EQ(Find("Services/BannerAd"), nullptr) << "quitting a game removes the banner";
+}
+
+TEST_F(PlayWithServices, TheFirstLeaderboardLeftAfterTheFifthGameAsksForRemindersAndOffersTheReviewOnce)
+{
+    LocalServicesConfig config;
+    config.adLoadSeconds = 0.5;
+    FirstRun(config);
+    for (int game = 1; game <= 4; ++game) {
+        StartFromMenu("English", "Animals", "Easy");
+        QuitToMenu();
+    }
+    auto finishAndLeaveTheLeaderboard = [&](bool firstTime) {
+        StartFromMenu("English", "Food", "Easy");
+        FinishGameAt(120);
+        RunFor(3.1);
+        TapObject("GameEndPopup/Card/ContinueButton");
+        if (firstTime) TapObject("ChangeNickPopup/Card/Buttons/ConfirmButton");
+        RunFor(7);
+        ASSERT_TRUE(IsShown("EndOfGameLeaderboard"));
+        // The device's clock says the last day of the year.
+        Platform::DateTime lastDay;
+        ASSERT_TRUE(Platform::DateTime::FromCivil(2025, 12, 31, 20, 0, 0, 0, Platform::DateTimeKind::Utc, lastDay));
+        clock.SetUtcNow(lastDay);
+        TapObject("EndOfGameLeaderboard/ContinueButton");
+        RunFor(0.2);
+    };
+    finishAndLeaveTheLeaderboard(true);
+    EXPECT_TRUE(IsShown("MainMenu"));
+    EXPECT_TRUE(IsShown("Services/PermissionDialog"));
+    EXPECT_FALSE(IsShown("Services/ReviewPrompt")) << "one dialog at a time";
+    EXPECT_TRUE(Controller().UserData()->IsNotificationPersissionRequested2);
+    EXPECT_TRUE(Controller().UserData()->IsRateMyAppDisplayed4);
+
+    // Three reminders, by day 365: titles 1, 2, 3 and texts 6, 7, 0, a day apart, 30 minutes past.
+    auto stored = Platform::Json::Read<NotificationsRecord>(store->GetString(LocalNotifications::StoreKey));
+    ASSERT_TRUE(stored.value) << stored.error;
+    ASSERT_EQ(stored.value->Scheduled.size(), 3u);
+    const int titles[] = {1, 2, 3}, texts[] = {6, 7, 0};
+    for (int k = 0; k < 3; ++k) {
+        const auto& n = stored.value->Scheduled[static_cast<size_t>(k)];
+        EXPECT_EQ(n.Title, NotificationsManager::HEADERS[static_cast<size_t>(titles[k])]);
+        EXPECT_EQ(n.Text, NotificationsManager::MESSAGES[static_cast<size_t>(texts[k])]);
+        const auto fire = n.FireTime.ToCivil();
+        EXPECT_EQ(fire.day, k + 1) << "January " << k + 1;
+        EXPECT_EQ(fire.hour, 20);
+        EXPECT_EQ(fire.minute, 30);
+    }
+    TapObject("Services/PermissionDialog/Card/AllowButton");
+    EXPECT_FALSE(IsShown("Services/PermissionDialog"));
+    EXPECT_TRUE(services->permissions.HasPermission(Platform::PostNotificationsPermission));
+    ASSERT_TRUE(IsShown("Services/ReviewPrompt")) << "five games were shown before";
+    TapObject("Services/ReviewPrompt/Card/ProjectPageButton");
+    EXPECT_EQ(openedLinks, (std::vector<std::string> {"https://project.example/"}));
+    EXPECT_FALSE(IsShown("Services/ReviewPrompt"));
+
+    // The next game's leaderboard asks for nothing, and the review is never offered again.
+    finishAndLeaveTheLeaderboard(false);
+    RunFor(1);
+    EXPECT_EQ(Find("Services/PermissionDialog"), nullptr);
+    EXPECT_EQ(Find("Services/ReviewPrompt"), nullptr);
+    const auto text = AnalyticsText();
+    EXPECT_EQ(text.find("RateMyAppAndroid"), text.rfind("RateMyAppAndroid"));
+    EXPECT_NE(text.find("NotificationPermission"), std::string::npos);
 }

@@ -50,6 +50,11 @@ public:
         dialogs.push_back(dialog);
         dialogOpen.push_back(true);
     }
+    void CloseDialog(const std::string& name) override
+    {
+        for (size_t i = 0; i < dialogs.size(); ++i)
+            if (dialogs[i].Name == name) dialogOpen[i] = false;
+    }
     std::unique_ptr<Platform::Local::FullScreenAdView> ShowFullScreenAd(const Platform::Local::FullScreenAdSpec& ad) override
     {
         auto state = std::make_shared<AdState>(AdState {ad, ad.Status, ad.Closable, true});

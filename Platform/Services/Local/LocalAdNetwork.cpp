@@ -38,9 +38,8 @@ public:
 private:
     Task Loading()
     {
-        const bool started = network.IsInitialized();
         co_await Delay(Milliseconds(network.Config().adLoadSeconds));
-        if (!started) {
+        if (!network.IsInitialized()) {
             Log::Error("Local ad network: no banner for unit " + unitId + ": the network is not started");
             co_return;
         }
@@ -162,11 +161,10 @@ Task Initializing(std::function<void()> onReady, bool& initialized)
 
 Task Loading(LocalAdNetwork& network, FullScreenAdKind kind, std::string unitId, AdNetwork::LoadCallback onLoaded)
 {
-    const bool started = network.IsInitialized();
     co_await Delay(Milliseconds(network.Config().adLoadSeconds));
     const bool rewarded = kind == FullScreenAdKind::Rewarded;
     const std::string what = rewarded ? "rewarded" : "interstitial";
-    if (!started) {
+    if (!network.IsInitialized()) {
         onLoaded(nullptr, "the local ad network is not started");
         co_return;
     }

@@ -16,7 +16,8 @@ class Presenter;
 // with a countdown of `adCountdownSeconds`. A rewarded advertisement can be closed at any
 // moment and grants its reward when the countdown ends; an interstitial can be closed once its
 // countdown has ended. The outcomes come from the configuration (no fill, failing to open,
-// playing through by itself, closing early). Nothing loads before Initialize has completed.
+// playing through by itself, closing early). A load that completes before Initialize has
+// completed answers with an error.
 // Everything answers on the main thread; a load or a show in progress ends with the network
 // or the scene.
 class LocalAdNetwork final : public AdNetwork {

@@ -26,7 +26,7 @@ void LocalNotifications::Open()
     Record();
     const auto& clock = Clock::Current();
     const int64_t now = clock.UtcNow().Ticks();
-    const bool allowed = permissions.HasPermission(LocalPermissions::PostNotifications);
+    const bool allowed = permissions.HasPermission(PostNotificationsPermission);
     auto due = [&](const StoredNotification& n) { return clock.Zone().ToUtc(n.FireTime).Ticks() <= now; };
     size_t dropped = 0;
     for (const auto& n : record->Scheduled) {

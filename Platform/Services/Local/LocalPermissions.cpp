@@ -35,12 +35,11 @@ void LocalPermissions::RequestPermission(const std::string& permission)
         Decide(permission, config.notifications == PermissionOutcome::Granted);
         return;
     }
-    const bool notifications = permission == PostNotifications;
+    const bool notifications = permission == PostNotificationsPermission;
     DialogSpec dialog;
     dialog.Name = "PermissionDialog";
     dialog.Title = notifications ? "Allow " + appName + " to send you notifications?" : "Allow " + appName + " to use " + permission + "?";
-    dialog.Text = notifications ? "A reminder now and then, never more than one a day. You can change this at any time."
-                                : "You can change this at any time.";
+    dialog.Text = notifications ? "A reminder to play now and then, never more than one a day." : "";
     asking = true;
     dialog.Buttons = {DialogButton {"AllowButton", "Allow", DialogButtonStyle::Primary, [this, permission] { Decide(permission, true); }},
                       DialogButton {"DenyButton", "Don't allow", DialogButtonStyle::Secondary, [this, permission] { Decide(permission, false); }}};

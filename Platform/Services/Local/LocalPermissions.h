@@ -26,7 +26,6 @@ struct PermissionAnswers {
 class LocalPermissions final : public Permissions {
 public:
     static constexpr const char* StoreKey = "services.permissions";
-    static constexpr const char* PostNotifications = "android.permission.POST_NOTIFICATIONS";
 
     LocalPermissions(const LocalServicesConfig& config, Presenter& presenter, std::string appName);
 

@@ -8,7 +8,10 @@ namespace Platform::Local {
 
 // How each local stand-in for an outside service answers. `Player` means the stand-in shows
 // its dialog or advertisement and waits for the player; the other values answer by
-// themselves, so that a run (or a test) can drive every outcome from outside.
+// themselves, so that a run (or a test) can drive every outcome from outside: "reward" and
+// "show" play an advertisement through, "close-early" closes it before its reward, "ok" shows
+// the review prompt a moment and closes it, "allow", "deny", "granted" and "denied" answer the
+// consent form or the permission without showing it.
 enum class RewardedOutcome { Player, Reward, CloseEarly, NoFill, FailOpen };
 enum class InterstitialOutcome { Player, Show, NoFill, FailOpen };
 enum class BannerOutcome { Fill, NoFill };
@@ -16,7 +19,7 @@ enum class ConsentUpdateOutcome { Ok, Error };
 enum class ConsentFormOutcome { Player, Allow, Deny, Error };
 enum class AnalyticsOutcome { Available, Missing };
 enum class PermissionOutcome { Player, Granted, Denied };
-enum class ReviewOutcome { Ok, Error };
+enum class ReviewOutcome { Player, Ok, Error };
 
 struct LocalServicesConfig {
     double adLoadSeconds = 1;      // how long a load of any kind of advertisement takes
@@ -28,7 +31,7 @@ struct LocalServicesConfig {
     ConsentFormOutcome consentForm = ConsentFormOutcome::Player;
     AnalyticsOutcome analytics = AnalyticsOutcome::Available;
     PermissionOutcome notifications = PermissionOutcome::Player;
-    ReviewOutcome review = ReviewOutcome::Ok;
+    ReviewOutcome review = ReviewOutcome::Player;
 };
 
 // Reads the services file of the `--services` option:

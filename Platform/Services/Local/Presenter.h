@@ -56,6 +56,8 @@ class Presenter {
 public:
     virtual ~Presenter() = default;
     virtual void ShowDialog(const DialogSpec& dialog) = 0;
+    // Takes the open dialog of that name away without running any of its buttons.
+    virtual void CloseDialog(const std::string& name) = 0;
     virtual std::unique_ptr<FullScreenAdView> ShowFullScreenAd(const FullScreenAdSpec& ad) = 0;
     virtual std::unique_ptr<BannerStripView> ShowBannerStrip() = 0;
 };

@@ -14,7 +14,7 @@ TEST(LocalServicesConfig, EveryMemberIsOptionalAndEachOutcomeReadsAsNamed)
     EXPECT_EQ(defaults->banner, BannerOutcome::Fill);
     EXPECT_EQ(defaults->consentForm, ConsentFormOutcome::Player);
     EXPECT_EQ(defaults->notifications, PermissionOutcome::Player);
-    EXPECT_EQ(defaults->review, ReviewOutcome::Ok);
+    EXPECT_EQ(defaults->review, ReviewOutcome::Player);
 
     auto all = ParseLocalServicesConfig(
         R"({"ads": {"loadSeconds": 0.25, "countdownSeconds": 3, "rewarded": "close-early", "interstitial": "fail-open",
