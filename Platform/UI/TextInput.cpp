@@ -210,6 +210,32 @@ void TextInput::OnHidden()
 void TextInput::OnFrame(float frameSeconds)
 {
     if (focused) blink = std::fmod(blink + frameSeconds, 2 * BlinkSeconds);
+    FollowCaret();
+}
+
+void TextInput::FollowCaret()
+{
+    if (!TextComponent) return;
+    auto* rect = TextComponent->Object().GetComponent<RectTransform>();
+    if (!rect) return;
+    if (!hasBaseX) {
+        baseX = rect->AnchoredPosition.x;
+        hasBaseX = true;
+    }
+    float next = 0;
+    if (IsLeftAligned(TextComponent->Alignment)) {
+        Rect local = rect->LocalRect();
+        float x = CaretX(caret);
+        next = std::clamp(scroll, x - local.XMax() + CaretWidth, x - local.x);
+        // Never more than the text needs: no empty room after its end.
+        float end = CaretX(static_cast<int>(chars.size()));
+        next = std::clamp(next, 0.0f, std::max(0.0f, end - local.XMax() + CaretWidth));
+        if (chars.empty() && composition.empty()) next = 0;
+    }
+    if (next != scroll || rect->AnchoredPosition.x != baseX - next) {
+        scroll = next;
+        rect->AnchoredPosition.x = baseX - scroll;
+    }
 }
 
 void TextInput::Show()
@@ -217,14 +243,44 @@ void TextInput::Show()
     if (TextComponent) {
         TextComponent->RichText = false;
         TextComponent->Wrapping = false;
-        std::u32string shown = chars;
-        if (!composition.empty()) shown.insert(static_cast<size_t>(std::clamp(caret, 0, static_cast<int>(shown.size()))), Decode(composition));
-        TextComponent->Text = Encode(shown);
+        // A very long text shows the part around the caret.
+        int size = static_cast<int>(chars.size());
+        int room = static_cast<int>(MaxShownChars);
+        if (size <= room)
+            shownFrom = 0;
+        else
+            shownFrom = std::clamp(std::clamp(shownFrom, caret - room, caret), 0, size - room);
+        TextComponent->Text = Encode(ShownChars());
     }
     if (Placeholder) Placeholder->Object().SetActive(chars.empty() && composition.empty());
 }
 
+std::u32string TextInput::ShownChars() const
+{
+    size_t from = std::min(static_cast<size_t>(shownFrom), chars.size());
+    std::u32string shown = chars.substr(from, MaxShownChars);
+    if (!composition.empty())
+        shown.insert(std::min(static_cast<size_t>(std::max(0, caret - shownFrom)), shown.size()), Decode(composition));
+    return shown;
+}
+
 float TextInput::CaretX(int position) const
+{
+    if (!TextComponent) return 0;
+    auto* rect = TextComponent->Object().GetComponent<RectTransform>();
+    float width = rect ? rect->LocalRect().width : 0;
+    bool bold = HasStyle(TextComponent->FontStyle, FontStyles::Bold);
+    for (const auto& m : measured)
+        if (m.position == position && m.fontSize == TextComponent->FontSize && m.bold == bold && m.width == width &&
+            m.alignment == TextComponent->Alignment && m.text == TextComponent->Text)
+            return m.x;
+    MeasuredCaret& slot = measured[nextMeasured];
+    nextMeasured = (nextMeasured + 1) % measured.size();
+    slot = {TextComponent->Text, TextComponent->FontSize, bold, width, TextComponent->Alignment, position, MeasureCaretX(position)};
+    return slot.x;
+}
+
+float TextInput::MeasureCaretX(int position) const
 {
     if (!TextComponent) return 0;
     auto* rect = TextComponent->Object().GetComponent<RectTransform>();
@@ -239,12 +295,10 @@ float TextInput::CaretX(int position) const
         return block.lines.empty() ? 0.0f : block.lines[0].runs.empty() ? 0.0f
                                                                           : block.lines[0].runs.back().x + block.lines[0].runs.back().width;
     };
-    std::u32string shown = chars;
-    int at = std::clamp(position, 0, static_cast<int>(shown.size()));
-    if (!composition.empty()) {
-        shown.insert(static_cast<size_t>(at), Decode(composition));
-        if (position >= caret) at += static_cast<int>(Decode(composition).size());
-    }
+    std::u32string shown = ShownChars();
+    int windowLength = static_cast<int>(std::min(chars.size() - static_cast<size_t>(shownFrom), MaxShownChars));
+    int at = std::clamp(position - shownFrom, 0, windowLength);
+    if (!composition.empty() && position >= caret) at += static_cast<int>(Decode(composition).size());
     float full = width(shown);
     Rect local = rect->LocalRect();
     float left = local.x;
@@ -268,11 +322,14 @@ void TextInput::Draw(const DrawContext& context)
         Vec2 b = context.viewport.WorldToPixels(frame.ToWorld({std::max(x0, x1), middle - lineHeight / 2}));
         context.painter.FillRect({a.x, a.y, b.x - a.x, b.y - a.y}, color);
     };
+    // Only over the part of the text that shows: the text label's rectangle, less the scroll.
+    Rect local = rect->LocalRect();
+    auto visible = [&](float x) { return std::clamp(x, local.x + scroll, local.XMax() + scroll); };
     if (caret != anchor && composition.empty())
-        band(CaretX(anchor), CaretX(caret), SelectionColor.WithAlpha(SelectionColor.a * context.alpha));
+        band(visible(CaretX(anchor)), visible(CaretX(caret)), SelectionColor.WithAlpha(SelectionColor.a * context.alpha));
     else if (blink < BlinkSeconds) {
         float x = CaretX(caret);
-        band(x - CaretWidth / 2, x + CaretWidth / 2, DrawnColor(context.alpha));
+        band(visible(x - CaretWidth / 2), visible(x + CaretWidth / 2), DrawnColor(context.alpha));
     }
 }
 

@@ -4,7 +4,9 @@
 #include "Platform/Input/KeyboardHandler.h"
 #include "Platform/Input/PointerHandler.h"
 #include "Platform/UI/Graphic.h"
+#include "Platform/UI/Label.h"
 
+#include <array>
 #include <string>
 
 namespace Platform::UI {
@@ -75,8 +77,34 @@ private:
     void Replace(int from, int to, const std::u32string& with);
     void Changed();
     void Show();
-    // The x of a caret position in the text label's own units.
+    // The x of a caret position in the text label's own units, before the field's scroll.
     float CaretX(int position) const;
+    float MeasureCaretX(int position) const;
+    // Keeps the caret inside the text label's rectangle, moving a left-aligned text that is
+    // wider than its rectangle sideways (the builder clips it to the field).
+    void FollowCaret();
+
+    // The last positions measured, so a field that only blinks lays no text out.
+    struct MeasuredCaret {
+        std::string text;
+        float fontSize = 0;
+        bool bold = false;
+        float width = -1;
+        TextAlignment alignment = TextAlignment::Left;
+        int position = -1;
+        float x = 0;
+    };
+    mutable std::array<MeasuredCaret, 3> measured; // the anchor, the caret and the end
+    mutable size_t nextMeasured = 0;
+    // The part of the text the label shows: at most MaxShownChars code points from shownFrom,
+    // the caret always among them (a name of thousands of letters would make a run too wide
+    // to draw), with the composition at the caret.
+    static constexpr size_t MaxShownChars = 200;
+    std::u32string ShownChars() const;
+    int shownFrom = 0;
+    float scroll = 0;     // units the text is moved to the left
+    float baseX = 0;      // the text label's own anchored x, before any scroll
+    bool hasBaseX = false;
 
     std::u32string chars;
     std::string text;

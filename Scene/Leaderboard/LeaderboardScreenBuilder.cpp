@@ -60,11 +60,14 @@ Label& AddTextChild(SceneObject& parent, const std::string& name, float size, Co
 }
 
 // The scroll view with its viewport and list content; the content's rows are made on first
-// use. The scroll view's pivot is its centre, so a scroll to a row brings it to the middle.
+// use. A scroll to a row brings it to the scroll view's pivot, placed at 30 % of the list's
+// height: most players stand near the end of the list, and their row then shows with many
+// rows above it and little empty space below.
 Leaderboard::LeaderboardController& BuildList(SceneObject& screen, SceneObject& card, GameController& controller)
 {
     auto& list = card.CreateChild("List");
-    AddRect(list).Stretch({0, 20, 0, 20});
+    auto& listRect = AddRect(list).Stretch({0, 20, 0, 20});
+    listRect.Pivot = {0.5f, 0.3f};
     auto& scroll = list.AddComponent<ScrollRect>();
     scroll.Movement = ScrollRect::MovementType::Clamped;
 

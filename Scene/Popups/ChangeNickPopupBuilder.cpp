@@ -25,7 +25,7 @@ using namespace Tandorel::Widgets;
 
 namespace {
 
-constexpr Vec2 CardSize {900, 760};
+constexpr Vec2 CardSize {900, 660};
 constexpr float Inset = 64;
 constexpr float FieldHeight = 120;
 constexpr Vec2 ButtonSize {320, 124};

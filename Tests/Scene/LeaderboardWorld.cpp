@@ -18,9 +18,14 @@ std::string SeedJson(const Seed& seed)
 {
     auto list = [](const std::vector<int>& points) {
         std::string out = "[";
-        for (size_t i = 0; i < points.size(); ++i)
-            out += (i ? "," : "") + std::string(R"({"NickName":"P)") + std::to_string(i + 1) + R"(","Points":)" +
-                   std::to_string(points[i]) + "}";
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (i) out += ',';
+            out += R"({"NickName":"P)";
+            out += std::to_string(i + 1);
+            out += R"(","Points":)";
+            out += std::to_string(points[i]);
+            out += '}';
+        }
         return out + "]";
     };
     return R"({"Leaderboards":{"Easy":)" + list(seed.easy) + R"(,"Medium":)" + list(seed.medium) + R"(,"Hard":)" +
@@ -94,11 +99,11 @@ RankController* LeaderboardWorld::PlayerRow(const Leaderboard::LeaderboardScreen
     return nullptr;
 }
 
-float LeaderboardWorld::OffsetFromListCentre(const RankController& row)
+float LeaderboardWorld::OffsetFromScrollPivot(const RankController& row)
 {
     auto* rect = row.Object().GetComponent<Platform::UI::RectTransform>();
-    auto* viewport = row.Object().Parent()->Parent()->GetComponent<Platform::UI::RectTransform>();
-    return std::fabs(rect->WorldRect().Center().y - viewport->WorldRect().Center().y);
+    auto* scroll = row.Object().Parent()->Parent()->Parent()->GetComponent<Platform::UI::RectTransform>();
+    return std::fabs(rect->WorldRect().Center().y - scroll->WorldPosition().y);
 }
 
 int LeaderboardWorld::Duplicates(const Leaderboard::LeaderboardScreen& screen)

@@ -53,8 +53,8 @@ public:
     static std::vector<std::string> Places(const Tandorel::Leaderboard::LeaderboardScreen& screen);
     // The player's row (shown, local), or nullptr.
     static Tandorel::RankController* PlayerRow(const Tandorel::Leaderboard::LeaderboardScreen& screen);
-    // How far the row's centre is from the centre of the list's visible area, in units.
-    static float OffsetFromListCentre(const Tandorel::RankController& row);
+    // How far the row's centre is from the scroll view's pivot, where a scroll brings a row.
+    static float OffsetFromScrollPivot(const Tandorel::RankController& row);
     // Floating copies beside the list content.
     static int Duplicates(const Tandorel::Leaderboard::LeaderboardScreen& screen);
 

@@ -163,3 +163,44 @@ TEST_F(TextFields, MarkupIsShownAsTyped)
     EXPECT_FALSE(field->TextComponent->RichText);
     EXPECT_EQ(field->TextComponent->Layout().lines.at(0).runs.at(0).text, "<b>bold</b>");
 }
+
+TEST_F(TextFields, ATextWiderThanTheFieldMovesToKeepTheCaretInSight)
+{
+    Tap({540, 960});
+    auto& text = *field->TextComponent->Object().GetComponent<RectTransform>();
+    const float inside = text.LocalRect().width; // 560 units: 56 characters
+    Type(std::string(100, 'w'));
+    // The caret at the end, 1000 units in, stands at the field's right edge.
+    EXPECT_FLOAT_EQ(text.AnchoredPosition.x, -(1000 - inside + field->CaretWidth));
+    Press(Key::Home);
+    EXPECT_FLOAT_EQ(text.AnchoredPosition.x, 0);
+    // Moving right stays put until the caret would leave the field.
+    for (int i = 0; i < 60; ++i) Press(Key::Right);
+    EXPECT_FLOAT_EQ(text.AnchoredPosition.x, -(600 - inside + field->CaretWidth));
+    // A shorter text needs no move.
+    field->SetText("short");
+    Frame();
+    EXPECT_FLOAT_EQ(text.AnchoredPosition.x, 0);
+}
+
+TEST_F(TextFields, AVeryLongTextShowsThePartAroundTheCaret)
+{
+    Tap({540, 960});
+    std::string name;
+    for (int i = 0; i < 1000; ++i) name += static_cast<char>('a' + i % 26);
+    Type(name);
+    EXPECT_EQ(field->GetText(), name);
+    // The end, where the caret is, with no more than a few hundred letters.
+    EXPECT_LE(Shown().size(), 200u);
+    EXPECT_EQ(Shown(), name.substr(800));
+    Type("!");
+    EXPECT_EQ(Shown().back(), '!');
+    Press(Key::Home);
+    EXPECT_EQ(Shown(), name.substr(0, 200));
+    EXPECT_FLOAT_EQ(field->TextComponent->Object().GetComponent<RectTransform>()->AnchoredPosition.x, 0);
+    // Selecting everything and typing replaces all of it.
+    Press(Key::SelectAll);
+    Type("x");
+    EXPECT_EQ(field->GetText(), "x");
+    EXPECT_EQ(Shown(), "x");
+}

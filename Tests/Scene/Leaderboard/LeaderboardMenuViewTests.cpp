@@ -46,7 +46,7 @@ bool Inside(const Platform::UI::Rect& inner, const Platform::UI::Rect& outer)
 
 } // namespace
 
-TEST(LeaderboardMenuView, ShowsTheRowRuleAroundThePlayerAndBringsTheirRowToTheMiddle)
+TEST(LeaderboardMenuView, ShowsTheRowRuleAroundThePlayerAndScrollsToTheirRow)
 {
     // 100 computer players at 1000 down to 10 points; 265 points is place 75.
     LeaderboardWorld world(Seed {Descending(100), Descending(20), Descending(150)});
@@ -64,7 +64,7 @@ TEST(LeaderboardMenuView, ShowsTheRowRuleAroundThePlayerAndBringsTheirRowToTheMi
     EXPECT_EQ(player->positionText->Text, "75");
     EXPECT_EQ(player->pointsText->Text, "265");
     EXPECT_EQ(player->NickName(), world.controller->NickName());
-    EXPECT_LT(LeaderboardWorld::OffsetFromListCentre(*player), 1.0f);
+    EXPECT_LT(LeaderboardWorld::OffsetFromScrollPivot(*player), 1.0f);
     EXPECT_TRUE(world.menuView->scrollRect->Enabled);
     // Every other row is a computer player's.
     int local = 0;

@@ -60,14 +60,14 @@ TEST(RankChangeAnimation, PointsWithoutANewPlaceOnlyCountUp)
     EXPECT_FALSE(view.scrollRect->Enabled);
     EXPECT_FALSE(view.mainMenuView);
     world.RunFor(0.5);
-    // Shown in place, the player's row last of 151 in the middle of the list.
+    // Shown in place, the player's row last of 151 where scrolls bring a row.
     auto* screenRect = view.Object().GetComponent<Platform::UI::RectTransform>();
     EXPECT_FLOAT_EQ(screenRect->WorldRect().x, 0.0f);
     auto* player = LeaderboardWorld::PlayerRow(view);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->positionText->Text, "151");
     EXPECT_EQ(player->pointsText->Text, "0");
-    EXPECT_LT(LeaderboardWorld::OffsetFromListCentre(*player), 1.0f);
+    EXPECT_LT(LeaderboardWorld::OffsetFromScrollPivot(*player), 1.0f);
     world.RunFor(2.0);
     EXPECT_EQ(player->pointsText->Text, "5");
     EXPECT_EQ(player->positionText->Text, "151");
@@ -139,8 +139,8 @@ TEST(RankChangeAnimation, ClimbFromSixthToFourthFollowsTheTimeline)
     for (auto* row : rows) EXPECT_FLOAT_EQ(Height(*row), rowHeight) << row->positionText->Text;
     EXPECT_EQ(LeaderboardWorld::Duplicates(view), 0);
     EXPECT_FALSE(view.IsPlayingRankChange());
-    // The new place is brought to the middle of the list.
-    EXPECT_LT(LeaderboardWorld::OffsetFromListCentre(*rows[3]), 1.0f);
+    // The new place is brought to where the player's row stood.
+    EXPECT_LT(LeaderboardWorld::OffsetFromScrollPivot(*rows[3]), 1.0f);
 }
 
 TEST(RankChangeAnimation, TheDropAndTheCopysEndComeOnTime)
