@@ -12,19 +12,21 @@
 #include "Scene/Menus/LibraryScreenBuilder.h"
 #include "Scene/Menus/MenuScreen.h"
 #include "Scene/Menus/NewGameBuilder.h"
+#include "Scene/Menus/SettingsScreenBuilder.h"
 #include "Scene/Menus/StatsScreenBuilder.h"
 #include "Scene/Popups/ChangeNickPopupBuilder.h"
 #include "Scene/Theme.h"
 #include "Scripts/GameController.h"
 #include "Scripts/Leaderboard/LeaderboardButtonController.h"
 #include "Scripts/MainScreen/PagingAnimation.h"
+#include "Scripts/Popups/OpenNickChangePopup.h"
 
 namespace Tandorel {
 
 namespace {
 
 // The screens of the main menu's tabs, each with its tab, the main screen first.
-void BuildMenuScreens(MainMenu& menu, Platform::SceneObject& popups, GameController& controller)
+SettingsScreen BuildMenuScreens(MainMenu& menu, Platform::SceneObject& popups, GameController& controller)
 {
     menu.arrowHint->gameController = &controller;
     MenuScreen library = BuildMenuScreen(*menu.screens, "LibraryScreen", "Library", "Find words to open the great libraries");
@@ -42,7 +44,8 @@ void BuildMenuScreens(MainMenu& menu, Platform::SceneObject& popups, GameControl
         button.leaderboardController = &leaderboardView;
         return button;
     };
-    MenuScreen settings = BuildMenuScreen(*menu.screens, "SettingsScreen", "Settings", "");
+    MenuScreen settings = BuildMenuScreen(*menu.screens, "SettingsScreen", "Settings", "Your name, your account, this game");
+    SettingsScreen settingsScreen = BuildSettingsScreen(settings, popups, controller);
     BuildTabBar(menu, {
                           {"PlayTab", "Play", "Icons/TabPlay.svg", menu.newGamePage, {}},
                           {"LibraryTab", "Library", "Icons/TabLibrary.svg", library.root, {}},
@@ -51,6 +54,7 @@ void BuildMenuScreens(MainMenu& menu, Platform::SceneObject& popups, GameControl
                           {"LeaderboardTab", "Leaderboard", "Icons/TabLeaderboard.svg", leaderboard.root, leaderboardTab},
                           {"SettingsTab", "Settings", "Icons/TabSettings.svg", settings.root, {}},
                       });
+    return settingsScreen;
 }
 
 } // namespace
@@ -76,7 +80,7 @@ void BuildGameScene(Platform::Scene& scene)
     auto& menuPopups = world.CreateChild("MenuPopups");
     Platform::UI::RectTransform& popupArea = menuPopups.AddComponent<Platform::UI::RectTransform>();
     popupArea.Stretch();
-    BuildMenuScreens(menu, menuPopups, controller);
+    SettingsScreen settings = BuildMenuScreens(menu, menuPopups, controller);
     // After a game, over the game screen; its Continue leads back to the menu.
     BuildEndOfGameLeaderboard(world, controller, *menu.root);
 
@@ -84,7 +88,7 @@ void BuildGameScene(Platform::Scene& scene)
     BuildNewGameMenus(world.CreateChild("NewGamePopups"), controller, menu.root);
     game.onboarding->Parent()->SetSiblingIndex(static_cast<int>(world.ChildCount()) - 1);
     // The nickname prompt opens over the end of a game and over the settings.
-    BuildChangeNickPopup(world, controller);
+    settings.nickOpener->popup = BuildChangeNickPopup(world, controller).controller;
     world.SetActive(true);
 }
 

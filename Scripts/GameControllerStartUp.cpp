@@ -4,6 +4,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Services/Analytics.h"
+#include "Platform/Services/InstallId.h"
 #include "Platform/Storage/PreferenceStore.h"
 #include "Platform/Tasks/Delay.h"
 #include "Platform/Tasks/Spawn.h"
@@ -118,6 +119,8 @@ void GameController::DeleteAccount()
     store.SetString(HistoryKey, "");
     store.SetString(LeaderboardKey, "");
     Platform::Analytics::Current().ResetAnalyticsData();
+    // The installation's identifier goes with the account: the next one asked for is new.
+    Platform::InstallId::Forget(store);
     persistedUserData.reset();
 }
 

@@ -28,6 +28,7 @@
 #include "Scripts/Leaderboard/LeaderboardTabController.h"
 #include "Scripts/LeaderboardController.h"
 #include "Scripts/MainScreen/LanuageSelectionController.h"
+#include "Scripts/MenuScreenLinks.h"
 #include "Scripts/MainScreen/Paging.h"
 #include "Scripts/MainScreen/PagingAnimation.h"
 #include "Scripts/MainScreen/SwipePaging.h"
@@ -233,6 +234,8 @@ void AddGameLinks(Platform::LinkTable& table)
         .Add<FinishOnboardingController>("popup", &FinishOnboardingController::popup)
         .Add<FinishOnboardingController>("gameController", &FinishOnboardingController::gameController)
         .Add<ErrorPopupController>("text", &ErrorPopupController::text);
+
+    AddMenuScreenLinks(table);
 }
 
 } // namespace Tandorel

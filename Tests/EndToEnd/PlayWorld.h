@@ -5,6 +5,7 @@
 #include "Platform/Backend/Headless/HeadlessScreen.h"
 #include "Platform/Input/InputEvent.h"
 #include "Platform/Random/Random.h"
+#include "Platform/Services/AppInfo.h"
 #include "Platform/Services/Local/LocalServices.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/PreferenceStore.h"
@@ -109,6 +110,8 @@ private:
     std::unique_ptr<Platform::PreferenceStore::Scope> storeScope;
     Platform::Resources::Scope resourcesScope {resources};
     Platform::Text::TextShaper::Scope shaperScope {shaper};
+    Platform::LocalAppInfo appInfo {"9.8.7"};
+    Platform::AppInfo::Scope appInfoScope {appInfo};
     Platform::Headless::HeadlessScreen screen;
     Tandorel::ServiceOverlays overlays;
     std::unique_ptr<Tandorel::AdsHelper> ads;
