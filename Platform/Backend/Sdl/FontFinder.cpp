@@ -61,39 +61,48 @@ FontFinder::FontFinder() : worker([this] { LookUpAll(); }) {}
 
 FontFinder::~FontFinder() { worker.join(); }
 
+FontFileEntry FontFinder::LookUpOne(FontScript script, bool bold) const
+{
+    if (started) return LookUp(script, bold);
+    FontFileEntry entry;
+    entry.fault = "Fonts: fontconfig could not be started; no text can be drawn";
+    return entry;
+}
+
 void FontFinder::LookUpAll()
 {
     // Regular text of every family first (the language menu shows them all), then the bold
-    // Latin of titles and buttons, then the rest.
-    constexpr std::array<std::pair<FontScript, bool>, Count> order{{
+    // Latin of titles and buttons. The bold of the other families is rare: it is looked up when
+    // it is first asked for.
+    constexpr std::array<std::pair<FontScript, bool>, 5> early{{
         {FontScript::Latin, false},
         {FontScript::Latin, true},
         {FontScript::Devanagari, false},
         {FontScript::Japanese, false},
         {FontScript::Korean, false},
-        {FontScript::Devanagari, true},
-        {FontScript::Japanese, true},
-        {FontScript::Korean, true},
     }};
-    bool started = FcInit();
-    for (auto [script, bold] : order) {
-        FontFileEntry entry;
-        if (started)
-            entry = LookUp(script, bold);
-        else
-            entry.fault = "Fonts: fontconfig could not be started; no text can be drawn";
+    started = FcInit();
+    for (auto [script, bold] : early) {
+        FontFileEntry entry = LookUpOne(script, bold);
         std::lock_guard lock(mutex);
         entries[Slot(script, bold)] = std::move(entry);
         ready[Slot(script, bold)] = true;
         found.notify_all();
     }
+    std::lock_guard lock(mutex);
+    done = true;
+    found.notify_all();
 }
 
 const FontFileEntry& FontFinder::Find(FontScript script, bool bold)
 {
     size_t slot = Slot(script, bold);
     std::unique_lock lock(mutex);
-    found.wait(lock, [&] { return ready[slot]; });
+    found.wait(lock, [&] { return ready[slot] || done; });
+    if (!ready[slot]) {
+        entries[slot] = LookUpOne(script, bold);
+        ready[slot] = true;
+    }
     return entries[slot];
 }
 

@@ -25,7 +25,7 @@ struct FontFileEntry {
 // made: starting fontconfig reads its whole configuration and cache (milliseconds), which then
 // happens while the game opens its store and builds its scene instead of before the first
 // text. The families the first screen needs most are looked up first. Find() waits only for
-// the one answer it asks for.
+// the one answer it asks for. Find() is for one thread (the main thread).
 class FontFinder {
 public:
     FontFinder();
@@ -39,9 +39,12 @@ private:
     static constexpr size_t Count = Text::FontScriptCount * 2;
     static size_t Slot(Text::FontScript script, bool bold) { return static_cast<size_t>(script) * 2 + (bold ? 1 : 0); }
     void LookUpAll();
+    FontFileEntry LookUpOne(Text::FontScript script, bool bold) const;
 
     std::array<FontFileEntry, Count> entries;
     std::array<bool, Count> ready{};
+    bool started = false; // fontconfig started; set before `done`
+    bool done = false;    // the thread has looked up all it looks up
     std::mutex mutex;
     std::condition_variable found;
     std::thread worker;
