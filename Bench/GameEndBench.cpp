@@ -22,12 +22,15 @@
 #include "Scripts/GameController.h"
 #include "Scripts/UniqueWords/UniqueWordCounterManager.h"
 
+#include "BenchServices.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +79,7 @@ struct World {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tandorel-bench-gameend-" + std::to_string(getpid()));
     std::unique_ptr<Platform::PreferenceStore> store = OpenStore(folder, error);
     Platform::Resources resources {ContentFolder()};
+    std::optional<Bench::BenchServices> services; // made once the store and the clock are installed
     std::unique_ptr<Platform::Scene> scene;
     std::unique_ptr<Platform::UI::Canvas> canvas;
     Tandorel::GameController* controller = nullptr;
@@ -97,9 +101,13 @@ struct World {
     {
         if (!screen) return false;
         Platform::Text::TextShaper::Scope shaperScope(shaper);
+        services.emplace();
         scene = std::make_unique<Platform::Scene>(clock);
         canvas = std::make_unique<Platform::UI::Canvas>(*scene, *screen);
         Tandorel::BuildGameScene(*scene);
+        Frame();
+        Frame();
+        Bench::BenchServices::AcceptTerms(*scene);
         controller = scene->Root().GetComponentsInChildren<Tandorel::GameController>(true).front();
         controller->StartGame(Languages::English, "Mixed", Difficulties::Hard);
         controller->FinishOnboarding();

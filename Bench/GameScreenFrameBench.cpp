@@ -21,12 +21,15 @@
 #include "Scripts/Game/Words/WordsController.h"
 #include "Scripts/GameController.h"
 
+#include "BenchServices.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -49,6 +52,7 @@ struct World {
     Platform::SeededRandom random {1};
     std::unique_ptr<Platform::PreferenceStore> store = Platform::PreferenceStore::Open(":memory:", error);
     Platform::Resources resources {ContentFolder()};
+    std::optional<Bench::BenchServices> services; // made once the store and the clock are installed
     std::unique_ptr<Platform::Scene> scene;
     std::unique_ptr<Platform::UI::Canvas> canvas;
     Tandorel::GameController* controller = nullptr;
@@ -70,9 +74,13 @@ struct World {
     {
         if (!screen) return false;
         Platform::Text::TextShaper::Scope shaperScope(shaper);
+        services.emplace();
         scene = std::make_unique<Platform::Scene>(clock);
         canvas = std::make_unique<Platform::UI::Canvas>(*scene, *screen);
         Tandorel::BuildGameScene(*scene);
+        Frame();
+        Frame();
+        Bench::BenchServices::AcceptTerms(*scene);
         controller = scene->Root().GetComponentsInChildren<Tandorel::GameController>(true).front();
         controller->StartGame(Languages::English, "Mixed", Difficulties::Hard);
         controller->FinishOnboarding();

@@ -22,12 +22,15 @@
 #include "Scripts/GameController.h"
 #include "Scripts/Leaderboard/LeaderboardController.h"
 
+#include "BenchServices.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -49,6 +52,7 @@ struct World {
     Platform::SeededRandom random {1};
     std::unique_ptr<Platform::PreferenceStore> store = Platform::PreferenceStore::Open(":memory:", error);
     Platform::Resources resources {ContentFolder()};
+    std::optional<Bench::BenchServices> services; // made once the store and the clock are installed
     std::unique_ptr<Platform::Scene> scene;
     std::unique_ptr<Platform::UI::Canvas> canvas;
     Tandorel::GameController* controller = nullptr;
@@ -70,9 +74,13 @@ struct World {
     bool Start()
     {
         if (!screen) return false;
+        services.emplace();
         scene = std::make_unique<Platform::Scene>(clock);
         canvas = std::make_unique<Platform::UI::Canvas>(*scene, *screen);
         Tandorel::BuildGameScene(*scene);
+        Frame();
+        Frame();
+        Bench::BenchServices::AcceptTerms(*scene);
         controller = scene->Root().GetComponentsInChildren<Tandorel::GameController>(true).front();
         leaderboard = controller->leaderboardController;
         controller->mainMenu->SetActive(false);

@@ -17,6 +17,8 @@
 #include "Platform/UI/Screen.h"
 #include "Scene/GameScene.h"
 
+#include "BenchServices.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -56,6 +58,7 @@ void MainMenuFrame(benchmark::State& state)
     Platform::PreferenceStore::Scope storeScope(*store);
     Platform::Resources::Scope resourcesScope(resources);
     Platform::Text::TextShaper::Scope shaperScope(fonts->Shaper());
+    Bench::BenchServices services;
     Platform::Scene scene(clock);
     Platform::UI::Canvas canvas(scene, *screen);
     Tandorel::BuildGameScene(scene);
@@ -66,6 +69,7 @@ void MainMenuFrame(benchmark::State& state)
         clock.Advance(frame);
         scene.Step(0.016f);
         screen->Present();
+        if (i == 1) Bench::BenchServices::AcceptTerms(scene);
     }
     int64_t before = canvas.FramesDrawn();
     for (auto _ : state) {

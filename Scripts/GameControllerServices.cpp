@@ -48,6 +48,9 @@ void GameController::ResolveConsent(const PersistedUserData* storedUserData)
 
 Platform::Task GameController::ShowTermsDialog()
 {
+    // The first frame is drawn before the dialog is made (a wait begun before a frame ends in
+    // that frame's timed steps, before it is drawn): the first drawn frame is the menu's alone.
+    co_await Platform::NextFrame();
     co_await Platform::NextFrame();
     const std::string host = std::string("https://") + ServiceSettings::PolicyHost();
     auto self = Weak();

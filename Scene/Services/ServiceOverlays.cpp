@@ -181,6 +181,16 @@ void ServiceOverlays::Present(const Local::DialogSpec& spec)
     openDialog = modal.popup;
 }
 
+bool ServiceOverlays::ShowingFullScreenAd() const
+{
+    auto* services = host.Get();
+    if (!services) return false;
+    for (int i = 0; i < services->ChildCount(); ++i)
+        if (auto& child = services->Child(i); (child.Name() == "RewardedAd" || child.Name() == "InterstitialAd") && !child.IsDestroyed())
+            return true;
+    return false;
+}
+
 void ServiceOverlays::CloseDialog(const std::string& name)
 {
     std::erase_if(waiting, [&](const Local::DialogSpec& d) { return d.Name == name; });

@@ -28,6 +28,9 @@ public:
     std::unique_ptr<Platform::Local::FullScreenAdView> ShowFullScreenAd(const Platform::Local::FullScreenAdSpec& ad) override;
     std::unique_ptr<Platform::Local::BannerStripView> ShowBannerStrip() override;
 
+    // Whether a full-screen advertisement is on the screen.
+    bool ShowingFullScreenAd() const;
+
 private:
     // The "Services" object of the current scene, drawn over everything else.
     Platform::SceneObject& Host();

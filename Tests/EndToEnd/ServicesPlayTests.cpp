@@ -48,7 +48,7 @@ protected:
     {
         servicesConfig = config;
         Restart();
-        Frame();
+        Frame(); // the terms open in the second frame
         ASSERT_TRUE(IsShown("Services/TermsDialog"));
         TapObject("Services/TermsDialog/Card/AcceptButton");
         RunFor(0.1);
@@ -156,6 +156,7 @@ TEST_F(PlayWithServices, TheTermsDialogComesBackUntilThePlayerHasClosedIt)
     RunFor(6);
     ASSERT_FALSE(store->GetString("userData").empty());
     Restart(); // the player was stored, and the terms are still open
+    Frame();
     EXPECT_TRUE(IsShown("Services/TermsDialog"));
     AnswerFirstRunDialogs();
     EXPECT_FALSE(IsShown("Services/TermsDialog"));

@@ -40,7 +40,7 @@ private:
     {
         co_await Delay(Milliseconds(network.Config().adLoadSeconds));
         if (!network.IsInitialized()) {
-            Log::Error("Local ad network: no banner for unit " + unitId + ": the network is not started");
+            Log::Info("Local ad network: no banner for unit " + unitId + ": the network is not started");
             co_return;
         }
         const bool filled = network.Config().banner == BannerOutcome::Fill;

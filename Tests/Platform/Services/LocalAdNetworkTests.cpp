@@ -77,6 +77,7 @@ TEST_F(LocalAds, NothingLoadsBeforeTheNetworkHasStarted)
     Seconds(1.2);
     EXPECT_EQ(presenter.bannerStrips, 0);
     EXPECT_EQ(log.Count("not started"), 1u);
+    EXPECT_TRUE(log.Errors().empty()) << "a player without consent gets no banner, which is no fault";
 }
 
 TEST_F(LocalAds, RewardedOutcomesFromTheConfigurationAndThePlayer)

@@ -30,6 +30,7 @@ protected:
     void AcceptTerms()
     {
         Frame();
+        Frame();
         ASSERT_NE(presenter.OpenDialog("TermsDialog"), nullptr);
         presenter.Press("TermsDialog", "AcceptButton");
         Frame();
@@ -47,6 +48,7 @@ const char* Refused = R"({"CanRequestAds":false,"DecidedAt":"2025-01-01T12:00:00
 TEST_F(OutsideServices, AFirstRunShowsTheTermsAfterTheFirstFrameAndStartsNothingUntilTheyAreAccepted)
 {
     Start();
+    Frame();
     EXPECT_EQ(presenter.dialogs.size(), 0u) << "the first frame is the menu's alone";
     Frame();
     const auto* terms = presenter.OpenDialog("TermsDialog");
@@ -161,7 +163,7 @@ TEST_F(OutsideServices, APlayerWhoLeftBeforeClosingTheTermsSeesThemAgain)
 {
     // The first run stored its player (a clean quit does) while the terms were still open.
     Start();
-    Frame();
+    RunFor(0.1);
     ASSERT_NE(presenter.OpenDialog("TermsDialog"), nullptr);
     EXPECT_NE(store->GetString("services.terms").find(R"("Accepted":false)"), std::string::npos);
     RunFor(5.5);
@@ -171,7 +173,7 @@ TEST_F(OutsideServices, APlayerWhoLeftBeforeClosingTheTermsSeesThemAgain)
     presenter = {};
     UseServices({});
     Start();
-    Frame();
+    RunFor(0.1);
     ASSERT_NE(presenter.OpenDialog("TermsDialog"), nullptr) << "the terms are still owed to the player";
     RunFor(1);
     EXPECT_FALSE(AdsStarted());

@@ -1,0 +1,142 @@
+// The game screen on a Hard board while a rewarded advertisement is shown and closed, over and
+// over: the tip tapped, the placeholder advertisement built over the screen, its countdown,
+// the reward (a tip marked), its closing and the next load. Headless backend (layout and hit
+// testing, no drawing), each frame timed from its input stage to the end of the scene's step.
+// max_us is the slowest of all frames, event_max_us the slowest of the frames in which the
+// advertisement opens, pays, closes or the next one loads.
+//   build/release/Bench/bench_adoverlay   (target: no frame over 1 ms)
+
+#include "BenchServices.h"
+
+#include "Platform/Backend/Headless/HeadlessScreen.h"
+#include "Platform/Backend/Sdl/SdlFonts.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Storage/PreferenceStore.h"
+#include "Platform/Storage/Resources.h"
+#include "Platform/Text/TextShaper.h"
+#include "Platform/Time/Clock.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Screen.h"
+#include "Scene/GameScene.h"
+#include "Scripts/GameController.h"
+#include "Scripts/TipController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+using Tandorel::Difficulties;
+using Tandorel::Languages;
+
+std::filesystem::path ContentFolder()
+{
+    if (const char* folder = std::getenv("TANDOREL_CONTENT_DIR")) return folder;
+    auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+    return build.parent_path().parent_path() / "Content";
+}
+
+Platform::Local::LocalServicesConfig PlayingAds()
+{
+    Platform::Local::LocalServicesConfig config;
+    config.consentForm = Platform::Local::ConsentFormOutcome::Allow;
+    config.rewarded = Platform::Local::RewardedOutcome::Reward;
+    config.adLoadSeconds = 0.5;
+    config.adCountdownSeconds = 2;
+    return config;
+}
+
+void RewardedAdShownAndClosed(benchmark::State& state)
+{
+    std::string error;
+    auto fonts = Platform::Sdl::Fonts::Create(error);
+    auto store = fonts ? Platform::PreferenceStore::Open(":memory:", error) : nullptr;
+    if (!store) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Platform::Headless::HeadlessScreen screen;
+    Platform::ManualClock clock;
+    Platform::SeededRandom random {1};
+    Platform::Resources resources {ContentFolder()};
+    Platform::Clock::Scope clockScope(clock);
+    Platform::Random::Scope randomScope(random);
+    Platform::PreferenceStore::Scope storeScope(*store);
+    Platform::Resources::Scope resourcesScope(resources);
+    Platform::Text::TextShaper::Scope shaperScope(fonts->Shaper());
+    Bench::BenchServices services(PlayingAds());
+    Platform::Scene scene(clock);
+    Platform::UI::Canvas canvas(scene, screen);
+    auto frame = [&] {
+        clock.Advance(Platform::TimeSpan(Platform::TimeSpan::TicksPerSecond / 60));
+        auto begin = std::chrono::steady_clock::now();
+        canvas.PumpEvents();
+        scene.Step(1.0f / 60.0f);
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+    };
+    Tandorel::BuildGameScene(scene);
+    frame();
+    frame();
+    Bench::BenchServices::AcceptTerms(scene);
+    auto* controller = scene.Root().GetComponentsInChildren<Tandorel::GameController>(true).front();
+    controller->StartGame(Languages::English, "Mixed", Difficulties::Hard);
+    controller->FinishOnboarding();
+    if (controller->onboardingStart) controller->onboardingStart->SetActive(false);
+    for (int i = 0; i < 90; ++i) frame(); // the network starts, the first advertisements load
+    if (!services.ads.HasRewardedAd()) {
+        state.SkipWithError("no rewarded advertisement loaded");
+        return;
+    }
+
+    // The tip button's centre in canvas units (y downwards), where the player taps.
+    auto rect = controller->tipController->Object().GetComponent<Platform::UI::RectTransform>()->WorldRect();
+    const Platform::Vec2 tip {rect.Center().x, Platform::UI::ReferenceResolution.y - rect.Center().y};
+    auto tap = [&](Platform::Input::PointerAction action) {
+        canvas.Router().Enqueue(Platform::Input::PointerInput {action, Platform::Input::MousePointer, tip});
+    };
+
+    std::vector<double> all, events;
+    int shows = 0;
+    for (auto _ : state) {
+        // One round of 4 s: the tip tapped (the advertisement is built in the frame of the
+        // release), played through (2 s, then half a second on its reward), closed, and the
+        // next one loaded (half a second later).
+        const int before = shows;
+        for (int i = 0; i < 4 * 60; ++i) {
+            if (i == 0) tap(Platform::Input::PointerAction::Down);
+            if (i == 1) tap(Platform::Input::PointerAction::Up);
+            const double micros = frame();
+            all.push_back(micros);
+            // The frames in which something of the advertisement happens: the tap, the
+            // reward, the closing, the next load's answer.
+            if (i <= 3 || (i >= 118 && i <= 125) || (i >= 148 && i <= 155) || (i >= 178 && i <= 185)) events.push_back(micros);
+            if (i == 2 && services.overlays.ShowingFullScreenAd()) ++shows;
+        }
+        if (shows == before) {
+            state.SkipWithError("the tap showed no advertisement");
+            return;
+        }
+    }
+    auto report = [&](std::vector<double>& micros, const std::string& prefix) {
+        std::sort(micros.begin(), micros.end());
+        state.counters[prefix + "median_us"] = micros[micros.size() / 2];
+        state.counters[prefix + "p99_us"] = micros[micros.size() * 99 / 100];
+        state.counters[prefix + "max_us"] = micros.back();
+    };
+    state.counters["shows"] = shows;
+    report(all, "");
+    report(events, "event_");
+}
+
+} // namespace
+
+BENCHMARK(RewardedAdShownAndClosed)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_MAIN();
