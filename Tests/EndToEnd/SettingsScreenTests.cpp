@@ -93,6 +93,7 @@ TEST_F(SettingsScreen, DeletingTheAccountEmptiesTheStoreAndTheNextStartIsAFirstR
     EXPECT_TRUE(IsShown("DeleteAccountCompletedPopup")) << "with no account left the popup stays";
 
     Restart();
+    Frame(); // the terms dialog opens in the second frame of a run
     EXPECT_TRUE(IsShown("TermsDialog")) << "the next start is a first run";
     EXPECT_TRUE(Controller().IsOnboarding());
     EXPECT_EQ(Controller().NickName().rfind("Guest_", 0), 0u);
