@@ -23,6 +23,7 @@
 #include "Platform/UI/SceneDump.h"
 #include "Platform/UI/WidgetLinks.h"
 #include "Platform/UI/Screen.h"
+#include "Scene/BuilderLinks.h"
 #include "Scene/GameScene.h"
 #include "Scene/Services/ServiceOverlays.h"
 #include "Scripts/Services/AdsHelper.h"
@@ -129,6 +130,7 @@ bool WriteSceneDump(const Platform::Scene& scene, const std::string& file, std::
     Platform::LinkTable links;
     Platform::UI::AddWidgetLinks(links);
     AddGameLinks(links);
+    AddBuilderLinks(links);
     if (out) out << Platform::UI::DumpScene(scene.Root(), &links).dump(1) << "\n";
     if (!out) {
         error = "cannot write the scene dump " + file;

@@ -33,6 +33,16 @@ public:
              }});
         return *this;
     }
+    // Whether the fields of `component`'s type were added (a type may have none to add).
+    bool Knows(const Component& component) const { return entries.contains(std::type_index(typeid(component))); }
+    // Adds a component type whose links are none, so a check of completeness counts it.
+    template <class C>
+    LinkTable& AddNone()
+    {
+        entries.try_emplace(std::type_index(typeid(C)));
+        return *this;
+    }
+
     // Calls `visit` for every link of `component` that is set, in the order the fields were added.
     void ForEach(const Component& component, const Visit& visit) const
     {
