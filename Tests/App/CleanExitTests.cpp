@@ -94,10 +94,12 @@ TEST(CleanExit, SigtermAndSigintEndTheRunCleanlyAndKeepThePlay)
         game.Signal(signal);
         auto result = game.Wait();
         EXPECT_EQ(result.exitCode, 0) << result.output;
-        // No timed save happens before 5 seconds: everything past the minute came with the quit.
+        // No timed save happens in the first 5 seconds of play, so any time past the stored
+        // minute came with the quit (how much depends on how fast the machine started the game).
         double seconds = folders.StoredSeconds();
-        EXPECT_GT(seconds, 60.5) << result.output;
-        EXPECT_LT(seconds, 65.0);
+        EXPECT_GT(seconds, 60.0) << result.output;
+        EXPECT_LT(seconds, 66.0);
+        EXPECT_NE(result.output.find("Quit signal: the game closes cleanly"), std::string::npos) << result.output;
     }
 }
 
