@@ -3,7 +3,8 @@
 // the reward (a tip marked), its closing and the next load. Headless backend (layout and hit
 // testing, no drawing), each frame timed from its input stage to the end of the scene's step.
 // max_us is the slowest of all frames, event_max_us the slowest of the frames in which the
-// advertisement opens, pays, closes or the next one loads.
+// advertisement opens, pays, closes or the next one loads, cpu_max_us the most CPU time of this
+// thread in one frame (what is left when other programs take the core on a shared machine).
 //   build/release/Bench/bench_adoverlay   (target: no frame over 1 ms)
 
 #include "BenchServices.h"
@@ -32,6 +33,8 @@
 #include <filesystem>
 #include <optional>
 
+#include <time.h>
+
 namespace {
 
 using Tandorel::Difficulties;
@@ -42,6 +45,13 @@ std::filesystem::path ContentFolder()
     if (const char* folder = std::getenv("TANDOREL_CONTENT_DIR")) return folder;
     auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
     return build.parent_path().parent_path() / "Content";
+}
+
+double ThreadCpuMicros()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
 Platform::Local::LocalServicesConfig PlayingAds()
@@ -75,11 +85,16 @@ void RewardedAdShownAndClosed(benchmark::State& state)
     Bench::BenchServices services(PlayingAds());
     Platform::Scene scene(clock);
     Platform::UI::Canvas canvas(scene, screen);
+    // The frame's wall time, and the CPU time of this thread, which leaves out the time other
+    // programs of a shared machine took the core.
+    double cpuMicros = 0;
     auto frame = [&] {
         clock.Advance(Platform::TimeSpan(Platform::TimeSpan::TicksPerSecond / 60));
+        const double cpuBegin = ThreadCpuMicros();
         auto begin = std::chrono::steady_clock::now();
         canvas.PumpEvents();
         scene.Step(1.0f / 60.0f);
+        cpuMicros = ThreadCpuMicros() - cpuBegin;
         return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
     };
     Tandorel::BuildGameScene(scene);
@@ -103,7 +118,7 @@ void RewardedAdShownAndClosed(benchmark::State& state)
         canvas.Router().Enqueue(Platform::Input::PointerInput {action, Platform::Input::MousePointer, tip});
     };
 
-    std::vector<double> all, events;
+    std::vector<double> all, events, cpu;
     int shows = 0;
     for (auto _ : state) {
         // One round of 4 s: the tip tapped (the advertisement is built in the frame of the
@@ -115,6 +130,7 @@ void RewardedAdShownAndClosed(benchmark::State& state)
             if (i == 1) tap(Platform::Input::PointerAction::Up);
             const double micros = frame();
             all.push_back(micros);
+            cpu.push_back(cpuMicros);
             // The frames in which something of the advertisement happens: the tap, the
             // reward, the closing, the next load's answer.
             if (i <= 3 || (i >= 118 && i <= 125) || (i >= 148 && i <= 155) || (i >= 178 && i <= 185)) events.push_back(micros);
@@ -134,6 +150,7 @@ void RewardedAdShownAndClosed(benchmark::State& state)
     state.counters["shows"] = shows;
     report(all, "");
     report(events, "event_");
+    report(cpu, "cpu_");
 }
 
 } // namespace
