@@ -1,0 +1,318 @@
+// The main menu's screens with a well-used record: 20 history entries, words found and games
+// finished in all 16 languages, statistics for all 24 library levels, the level being worked on
+// far down the ladder.
+//   build/release/Bench/bench_menuscreens   (TANDOREL_CONTENT_DIR names the content folder of a
+//   build outside the source tree)
+//
+// OpenScreen/tab: showing a tab's screen, its rebuild from the records and one layout pass of the
+// whole scene, with the real fonts (text shaped at its first showing, then cached; the first
+// showing's own time is `first_ms`).
+// MenuFrame/screen/mode: one frame of the statistics screen while its rows count up and its bars
+// grow (screen 2), or of the library while its list scrolls to the active level (screen 1); the
+// screen is shown anew every 60 frames so the motion never ends. mode 0 is headless (input,
+// frame callbacks, tweens, layout), mode 1 draws with the software renderer into an offscreen
+// window and presents.
+// TabSwitching: 1,000 tab clicks round the bar, a frame after each; the scene's objects and the
+// process's resident memory before and after.
+
+#include "Platform/Backend/Headless/HeadlessScreen.h"
+#include "Platform/Backend/Sdl/SdlFonts.h"
+#include "Platform/Backend/Sdl/SdlScreen.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Services/AppInfo.h"
+#include "Platform/Services/Local/LocalServices.h"
+#include "Platform/Storage/PreferenceStore.h"
+#include "Platform/Storage/Resources.h"
+#include "Platform/Text/TextShaper.h"
+#include "Platform/Time/Clock.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/LayoutRebuilder.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Screen.h"
+#include "Scene/GameScene.h"
+#include "Scene/Services/ServiceOverlays.h"
+#include "Scripts/GameController.h"
+#include "Scripts/Navigation/NavigationButton.h"
+#include "Scripts/Navigation/NavigationController.h"
+#include "Scripts/Services/AdsHelper.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::filesystem::path ContentFolder()
+{
+    if (const char* folder = std::getenv("TANDOREL_CONTENT_DIR")) return folder;
+    auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+    return build.parent_path().parent_path() / "Content";
+}
+
+const char* const LanguageNames[] = {"English", "Spanish", "German",   "French",  "Italian", "Portuguese", "Ukrainian", "Russian",
+                                     "Czech",   "Polish",  "Japanese", "Turkish", "Hindi",   "Korean",     "Indonesian", "Dutch"};
+
+std::string HistoryRecord()
+{
+    std::string entries;
+    for (int i = 0; i < 20; ++i) {
+        if (i) entries += ",";
+        entries += R"({"Time":"00:0)" + std::to_string(2 + i % 8) + R"(:17","Difficulty":)" + std::to_string(i % 3) +
+                   R"(,"Date":"2025-03-)" + std::to_string(10 + i % 18) + R"(T10:15:30+01:00","FinalWord":"WORD)" +
+                   std::to_string(i) + "\"}";
+    }
+    std::string games;
+    for (int i = 0; i < 16; ++i) {
+        if (i) games += ",";
+        games += "\"" + std::string(LanguageNames[i]) + R"(":{"Games":{"Easy":)" + std::to_string(3 + i) + R"(,"Medium":)" +
+                 std::to_string(i % 5) + R"(,"Hard":)" + std::to_string(i % 3) + "}}";
+    }
+    std::string library;
+    for (int i = 0; i < 24; ++i) {
+        if (i) library += ",";
+        library += R"({"Easy":{"Games":4,"TotalTime":"00:20:00","MinTime":"00:03:10","Words":40},)"
+                   R"("Hard":{"Games":1,"TotalTime":"00:12:30","MinTime":"00:12:30","Words":20}})";
+    }
+    return R"({"WordsCount":5000,"PersonalBests":{"Easy":{"Time":"00:01:40","Difficulty":0,"Date":"2025-03-01T10:00:00+01:00",)"
+           R"("FinalWord":"CAT"}},"HistoryEntries":[)" + entries + R"(],"LanguageEntries":{)" + games + R"(},"LibraryData":[)" +
+           library + "]}";
+}
+
+std::string UserRecord(int extraWords)
+{
+    std::string counters;
+    for (int i = 0; i < 16; ++i) {
+        if (i) counters += ",";
+        counters += "\"" + std::string(LanguageNames[i]) + R"(":{"CategoryCounters":{"Mixed":)" + std::to_string(20 + 7 * i + extraWords) +
+                    R"(,"Animals":)" + std::to_string(5 + i + extraWords / 4) + "}}";
+    }
+    return R"({"NickName":"Ana","IsOnboardingFinished":true,"UniqueWordsCounters":{)" + counters + "}}";
+}
+
+int CountObjects(const Platform::SceneObject& object)
+{
+    int n = 1;
+    for (int i = 0; i < object.ChildCount(); ++i) n += CountObjects(object.Child(i));
+    return n;
+}
+
+long ResidentKilobytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The game scene on the stored records above, drawn into an offscreen window or not drawn.
+struct Menu {
+    explicit Menu(bool drawn)
+    {
+        std::string error;
+        fonts = Platform::Sdl::Fonts::Create(error);
+        store = fonts ? Platform::PreferenceStore::Open(":memory:", error) : nullptr;
+        if (!store) {
+            failure = error;
+            return;
+        }
+        if (drawn) {
+            Platform::Sdl::WindowOptions options;
+            options.offscreen = true;
+            options.contentFolder = ContentFolder();
+            screen = Platform::Sdl::OpenWindow(options, *fonts, error);
+            if (!screen) {
+                failure = error;
+                return;
+            }
+        } else {
+            screen = std::make_unique<Platform::Headless::HeadlessScreen>();
+        }
+        store->SetString("history", HistoryRecord());
+        store->SetString("userData", UserRecord(0));
+        scopes = std::make_unique<Scopes>(*this);
+        services = std::make_unique<Platform::Local::LocalServices>(
+            Platform::Local::LocalServicesConfig {}, overlays,
+            Platform::Local::LocalServicesSettings {"Tandorel", std::filesystem::temp_directory_path() / "tandorel-bench-menus.jsonl",
+                                                    "https://project.example/", [](const std::string&) {}});
+        ads = std::make_unique<Tandorel::AdsHelper>("banner", "rewarded", "interstitial");
+        adsScope = std::make_unique<Tandorel::AdsHelper::Scope>(*ads);
+        scene = std::make_unique<Platform::Scene>(clock);
+        canvas = std::make_unique<Platform::UI::Canvas>(*scene, *screen);
+        canvas->DrawEnabled = drawn;
+        Tandorel::BuildGameScene(*scene);
+        for (auto* bar : scene->Root().GetComponentsInChildren<Tandorel::NavigationController>(true)) tabs = bar;
+        for (int i = 0; i < 30; ++i) Frame();
+    }
+    ~Menu()
+    {
+        canvas.reset();
+        scene.reset();
+        adsScope.reset();
+        ads.reset();
+        services.reset();
+    }
+
+    void Frame()
+    {
+        clock.Advance(Platform::TimeSpan::FromMilliseconds(16));
+        canvas->PumpEvents();
+        scene->Step(0.016f);
+        screen->Present();
+    }
+    void Tab(size_t index) { tabs->navigationButtons.at(index)->button->Click(); }
+    Tandorel::GameController& Controller()
+    {
+        return *scene->Root().GetComponentsInChildren<Tandorel::GameController>(true).front();
+    }
+
+    struct Scopes {
+        explicit Scopes(Menu& m)
+            : clock(m.clock), random(m.random), store(*m.store), resources(m.resources), shaper(m.fonts->Shaper()), info(m.info)
+        {
+        }
+        Platform::Clock::Scope clock;
+        Platform::Random::Scope random;
+        Platform::PreferenceStore::Scope store;
+        Platform::Resources::Scope resources;
+        Platform::Text::TextShaper::Scope shaper;
+        Platform::AppInfo::Scope info;
+    };
+
+    std::string failure;
+    std::unique_ptr<Platform::Sdl::Fonts> fonts;
+    std::unique_ptr<Platform::PreferenceStore> store;
+    std::unique_ptr<Platform::UI::Screen> screen;
+    Platform::ManualClock clock;
+    Platform::SeededRandom random {1};
+    Platform::Resources resources {ContentFolder()};
+    Platform::LocalAppInfo info {"bench"};
+    std::unique_ptr<Scopes> scopes;
+    Tandorel::ServiceOverlays overlays;
+    std::unique_ptr<Platform::Local::LocalServices> services;
+    std::unique_ptr<Tandorel::AdsHelper> ads;
+    std::unique_ptr<Tandorel::AdsHelper::Scope> adsScope;
+    std::unique_ptr<Platform::Scene> scene;
+    std::unique_ptr<Platform::UI::Canvas> canvas;
+    Tandorel::NavigationController* tabs = nullptr;
+};
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+double Percentile95(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * 95 / 100)];
+}
+
+// state.range(0): the tab (1 library, 2 statistics, 3 history, 5 settings).
+void OpenScreen(benchmark::State& state)
+{
+    Menu menu(false);
+    if (!menu.failure.empty()) {
+        state.SkipWithError(menu.failure.c_str());
+        return;
+    }
+    const auto tab = static_cast<size_t>(state.range(0));
+    auto open = [&] {
+        auto start = std::chrono::steady_clock::now();
+        menu.Tab(tab);
+        Platform::UI::LayoutRebuilder::UpdateAll(menu.scene->Root());
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    state.counters["first_ms"] = open();
+    std::vector<double> times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        menu.Tab(0);
+        for (int i = 0; i < 3; ++i) menu.Frame();
+        state.ResumeTiming();
+        times.push_back(open());
+    }
+    state.counters["median_ms"] = Median(times);
+}
+
+// state.range(0): the screen's tab (1 library, 2 statistics); state.range(1): 0 headless, 1 drawn.
+void MenuFrame(benchmark::State& state)
+{
+    Menu menu(state.range(1) != 0);
+    if (!menu.failure.empty()) {
+        state.SkipWithError(menu.failure.c_str());
+        return;
+    }
+    const auto tab = static_cast<size_t>(state.range(0));
+    menu.Tab(tab);
+    int frame = 0, extra = 0;
+    std::vector<double> times;
+    for (auto _ : state) {
+        if (++frame % 60 == 0) {
+            // Shown anew with more words found, so the rows count up again (statistics), or with
+            // the list back at its top, so it scrolls again (library).
+            if (tab == 2) {
+                extra += 40;
+                auto& languages = menu.Controller().UserData()->UniqueWordsCounters.emplace();
+                for (int i = 0; i < 16; ++i)
+                    languages[static_cast<Tandorel::Languages>(i)].CategoryCounters.emplace()["Mixed"] = 20 + 7 * i + extra;
+            }
+            for (auto* content : menu.scene->Root().GetComponentsInChildren<Platform::UI::RectTransform>(true))
+                if (content->Object().Name() == "Content" && content->Object().ActiveInHierarchy()) content->AnchoredPosition.y = 0;
+            menu.Tab(0);
+            menu.Tab(tab);
+        }
+        auto start = std::chrono::steady_clock::now();
+        menu.Frame();
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["median_us"] = Median(times);
+    state.counters["p95_us"] = Percentile95(times);
+}
+
+void TabSwitching(benchmark::State& state)
+{
+    Menu menu(false);
+    if (!menu.failure.empty()) {
+        state.SkipWithError(menu.failure.c_str());
+        return;
+    }
+    // One round first, so every screen has been built and shaped once.
+    for (size_t t = 0; t < 6; ++t) {
+        menu.Tab(t);
+        menu.Frame();
+    }
+    menu.Tab(0);
+    for (int i = 0; i < 120; ++i) menu.Frame();
+    const int objectsBefore = CountObjects(menu.scene->Root());
+    const long residentBefore = ResidentKilobytes();
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            menu.Tab(static_cast<size_t>(i % 6));
+            menu.Frame();
+        }
+    }
+    menu.Tab(0);
+    for (int i = 0; i < 120; ++i) menu.Frame();
+    state.counters["objects_before"] = objectsBefore;
+    state.counters["objects_after"] = CountObjects(menu.scene->Root());
+    state.counters["resident_kB_before"] = static_cast<double>(residentBefore);
+    state.counters["resident_kB_after"] = static_cast<double>(ResidentKilobytes());
+}
+
+} // namespace
+
+BENCHMARK(OpenScreen)->Unit(benchmark::kMillisecond)->ArgName("tab")->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Iterations(50);
+BENCHMARK(MenuFrame)->Unit(benchmark::kMicrosecond)->ArgNames({"tab", "mode"})->Args({2, 0})->Args({2, 1})->Args({1, 0})->Args({1, 1})->Iterations(600);
+BENCHMARK(TabSwitching)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_MAIN();
