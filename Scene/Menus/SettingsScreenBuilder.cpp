@@ -103,7 +103,7 @@ SettingsScreen BuildSettingsScreen(const MenuScreen& screen, SceneObject& popups
 
     // Deleting the account, asked for again in a popup.
     auto& account = AddSettingsCard(*column.content, "AccountCard", 340, "Account");
-    AddWrappedText(account, "Text", "Deleting your account removes your nickname, your points, your history and every word you found.",
+    AddWrappedText(account, "Text", "Deleting your account removes your nickname, your points, your history and your statistics.",
                    92, 110, 32, Theme::MutedInk, FontStyles::Normal, Inset)
         .Alignment = TextAlignment::TopLeft;
     auto& remove = AddButton(account, "DeleteAccountButton", "Delete account", Theme::HardAccent.WithAlpha(0.12f),
@@ -112,7 +112,7 @@ SettingsScreen BuildSettingsScreen(const MenuScreen& screen, SceneObject& popups
     Modal confirm = AddMenuPopup(popups, "DeleteAccountPopup", {900, 700});
     AddWrappedText(*confirm.card, "Title", "Delete your account?", 80, 80, Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
     AddWrappedText(*confirm.card, "Text",
-                   "Your nickname, points, history and found words are removed for good. This cannot be undone.", 190, 220,
+                   "Your nickname, points, history and statistics are removed for good. This cannot be undone.", 190, 220,
                    Theme::BodySize, Theme::MutedInk);
     auto& yes = AddButton(*confirm.card, "DeleteButton", "Delete", Theme::HardAccent, Theme::Card, {0.5f, 0}, {1, 0},
                           {-16, 60}, {360, 110});
