@@ -71,7 +71,7 @@ std::unique_ptr<SceneObject> MakeFilledRow()
     return row;
 }
 
-std::unique_ptr<SceneObject> MakeEmptyRow()
+std::unique_ptr<SceneObject> MakeEmptyRow(const std::string& text)
 {
     auto row = std::make_unique<SceneObject>("EmptyRow");
     AddRect(*row);
@@ -80,9 +80,9 @@ std::unique_ptr<SceneObject> MakeEmptyRow()
     background.Color = Theme::PaperEdge.WithAlpha(0.45f);
     background.CornerRadius = 26;
     background.RaycastTarget = false;
-    auto& text = row->CreateChild("Text");
-    AddRect(text).Stretch();
-    AddLabel(text, "No game yet", Theme::BodySize, Theme::MutedInk);
+    auto& caption = row->CreateChild("Text");
+    AddRect(caption).Stretch();
+    AddLabel(caption, text, Theme::BodySize, Theme::MutedInk);
     return row;
 }
 
@@ -94,12 +94,12 @@ void AddSectionTitle(SceneObject& column, const std::string& name, const std::st
 }
 
 template <class List>
-List& AddList(SceneObject& column, const std::string& name, GameController& controller)
+List& AddList(SceneObject& column, const std::string& name, const std::string& emptyText, GameController& controller)
 {
     auto& rows = AddRowColumn(column, name, RowGap);
     auto& list = rows.AddComponent<List>();
     list.filledRowTemplate = Prefab(MakeFilledRow);
-    list.emptyRowTemplate = Prefab(MakeEmptyRow);
+    list.emptyRowTemplate = Prefab([emptyText] { return MakeEmptyRow(emptyText); });
     list.entriesRoot = &rows;
     list.gameController = &controller;
     return list;
@@ -112,9 +112,9 @@ HistoryScreen BuildHistoryScreen(const MenuScreen& screen, GameController& contr
     HistoryScreen out;
     ScrollColumn column = AddScrollColumn(*screen.body, RowGap, {48, 48, 48, 0});
     AddSectionTitle(*column.content, "BestsTitle", "Personal bests");
-    out.personalBests = &AddList<HistoryPersonalBestController>(*column.content, "PersonalBests", controller);
+    out.personalBests = &AddList<HistoryPersonalBestController>(*column.content, "PersonalBests", "No best time yet", controller);
     AddSectionTitle(*column.content, "GamesTitle", "Last games");
-    out.lastGames = &AddList<HistoryGamesController>(*column.content, "LastGames", controller);
+    out.lastGames = &AddList<HistoryGamesController>(*column.content, "LastGames", "No game yet", controller);
     return out;
 }
 

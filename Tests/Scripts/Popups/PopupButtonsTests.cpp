@@ -1,6 +1,9 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Label.h"
 #include "Scripts/GameController.h"
+#include "Scripts/Popups/ChangeNickPopupController.h"
+#include "Scripts/Popups/OpenNickChangePopup.h"
 #include "Scripts/Popups/PopupButtons.h"
 #include "Scripts/TimerController.h"
 #include "Tests/Support/GameFixture.h"
@@ -113,4 +116,72 @@ TEST_F(Popups, ACloseButtonWhoseObjectIsHiddenDoesNothing)
     holder.SetActive(true);
     close.button->Click();
     EXPECT_FALSE(popup.ActiveSelf());
+}
+
+TEST_F(Popups, OpenAndOpenInsteadShowTheirPopupAndClearOnlyTheHandlersOfCode)
+{
+    auto& first = Hidden("First");
+    auto& second = Hidden("Second");
+    auto& holder = Hidden("Holder");
+    auto& open = holder.AddComponent<OpenPopupController>();
+    open.button = &MakeButton(holder, "Open");
+    open.popup = &first;
+    int sceneClicks = 0;
+    open.button->OnClick.AddSceneListener([&sceneClicks] { ++sceneClicks; });
+    open.button->OnClick.AddListener([] { FAIL() << "a handler added by code before the binding is removed"; });
+    auto& instead = first.AddComponent<OpenPopupCloseCurrentController>();
+    instead.button = &MakeButton(first, "Next");
+    instead.popup = &second;
+    instead.curentPopup = &first;
+    holder.SetActive(true);
+
+    open.button->Click();
+    EXPECT_TRUE(first.ActiveSelf());
+    EXPECT_EQ(sceneClicks, 1);
+    instead.button->Click();
+    EXPECT_TRUE(second.ActiveSelf());
+    EXPECT_FALSE(first.ActiveSelf());
+    EXPECT_EQ(open.button->OnClick.CodeListenerCount(), 1);
+}
+
+TEST_F(Popups, TheMessagePopupKeepsItsFirstMessageWhileShown)
+{
+    auto& popup = Hidden("Message");
+    auto& message = popup.AddComponent<ErrorPopupController>();
+    message.text = &popup.CreateChild("Text").AddComponent<Platform::UI::Label>();
+    message.Show("The first");
+    EXPECT_TRUE(popup.ActiveSelf());
+    message.Show("The second");
+    EXPECT_EQ(message.text->Text, "The first") << "a second message while one shows is dropped";
+    popup.SetActive(false);
+    message.Show("The third");
+    EXPECT_EQ(message.text->Text, "The third");
+}
+
+TEST_F(Popups, TheSettingsOpenTheNicknamePopupWithCancelNoMessageAndNoAction)
+{
+    auto& popupObject = Hidden("NickPopup");
+    auto& popup = popupObject.AddComponent<ChangeNickPopupController>();
+    popup.text = &popupObject.CreateChild("Message").AddComponent<Platform::UI::Label>();
+    popup.text->Text = "Please, set your nickname that will be visible in leaderboards.";
+    auto& cancel = popupObject.CreateChild("Cancel");
+    cancel.SetActive(false);
+    popup.cancelButton = &cancel;
+    bool ran = false;
+    popup.OnConfirmationAction = [&ran] { ran = true; };
+
+    auto& settings = Hidden("Settings");
+    auto& opener = settings.AddComponent<OpenNickChangePopup>();
+    opener.button = &MakeButton(settings, "ChangeNick");
+    opener.popup = &popup;
+    opener.previousPopup = &settings;
+    settings.SetActive(true);
+    opener.button->Click();
+
+    EXPECT_TRUE(popupObject.ActiveSelf());
+    EXPECT_EQ(popup.text->Text, "");
+    EXPECT_TRUE(cancel.ActiveSelf());
+    EXPECT_FALSE(popup.OnConfirmationAction) << "a name confirmed from the settings runs nothing";
+    EXPECT_FALSE(settings.ActiveSelf()) << "the popup it was opened from is hidden";
+    EXPECT_FALSE(ran);
 }
