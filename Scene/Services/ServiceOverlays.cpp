@@ -254,6 +254,7 @@ std::unique_ptr<Local::FullScreenAdView> ServiceOverlays::ShowFullScreenAd(const
 std::unique_ptr<Local::BannerStripView> ServiceOverlays::ShowBannerStrip()
 {
     auto& strip = Host().CreateChild("BannerAd");
+    strip.SetSiblingIndex(0); // under the dialogs and the full-screen advertisements
     AddRect(strip).Band(false, 0, BannerStripHeight, 0);
     auto& background = strip.AddComponent<Image>();
     background.Color = Theme::Card;

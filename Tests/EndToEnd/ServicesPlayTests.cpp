@@ -191,7 +191,10 @@ TEST_F(PlayWithServices, InterstitialsComeEveryTwelvePacingPointsOnceTheReviewPr
             EXPECT_TRUE(IsShown("Services/InterstitialAd"));
             EXPECT_TRUE(Timer().IsPaused()) << "the clock waits for the interstitial";
             EXPECT_EQ(Controller().UserData()->AdsLimitCounter, 12);
-            RunFor(2.7);
+            RunFor(0.6); // the game's banner has loaded meanwhile: it stays under the interstitial
+            ASSERT_TRUE(IsShown("Services/BannerAd"));
+            EXPECT_LT(Find("Services/BannerAd")->SiblingIndex(), Find("Services/InterstitialAd")->SiblingIndex());
+            RunFor(2.1);
             EXPECT_FALSE(IsShown("Services/InterstitialAd"));
             EXPECT_EQ(Controller().UserData()->AdsLimitCounter, 0) << "the counter starts again after an interstitial";
             EXPECT_FALSE(Timer().IsPaused());

@@ -132,7 +132,8 @@ private:
                 const int left = static_cast<int>(std::ceil(countdown - elapsed));
                 if (left != shownSeconds) {
                     shownSeconds = left;
-                    view->SetStatus((Rewarded() ? "Reward in " : "Closes in ") + std::to_string(left) + " s");
+                    const char* what = Rewarded() ? "Reward in " : byItself ? "Closes in " : "You can close it in ";
+                    view->SetStatus(what + std::to_string(left) + " s");
                 }
             }
             // Played through by itself: it stays a moment on "Reward earned", then closes.

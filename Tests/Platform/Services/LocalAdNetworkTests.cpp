@@ -172,6 +172,7 @@ TEST_F(LocalAds, ACountdownTellsWhatIsLeftAndAnInterstitialClosesOnlyOnceItHasPl
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->spec.Name, "InterstitialAd");
     EXPECT_FALSE(shown->closable);
+    EXPECT_EQ(shown->status, "You can close it in 4 s");
     Seconds(3.5);
     EXPECT_FALSE(shown->closable);
     Seconds(1);
