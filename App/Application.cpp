@@ -12,6 +12,7 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Services/AppInfo.h"
 #include "Platform/Services/Local/LocalServices.h"
+#include "Platform/Random/Random.h"
 #include "Platform/Services/UrlOpener.h"
 #include "Platform/Storage/FolderLock.h"
 #include "Platform/Storage/PreferenceStore.h"
@@ -37,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <thread>
 #include <variant>
 
@@ -183,6 +185,9 @@ int Run(const Options& options)
     CatchQuitSignals();
 
     Platform::Clock::Scope clockScope(clock);
+    // Every run draws differently, as a player expects.
+    Platform::SeededRandom random(std::random_device {}());
+    Platform::Random::Scope randomScope(random);
     Platform::PreferenceStore::Scope storeScope(*store);
     Platform::Resources::Scope resourcesScope(resources);
     Platform::Text::TextShaper::Scope shaperScope(fonts->Shaper());

@@ -2,19 +2,7 @@
 
 namespace Platform {
 
-namespace {
-Random& DefaultRandom()
-{
-    static SeededRandom random(std::random_device {}());
-    return random;
-}
-} // namespace
-
-Random& Random::Current()
-{
-    Random* installed = Installed<Random>::Get();
-    return installed ? *installed : DefaultRandom();
-}
+Random& Random::Current() { return Installed<Random>::Require("random source"); }
 
 SeededRandom::SeededRandom(uint64_t seed) : engine(seed) {}
 

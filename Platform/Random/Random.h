@@ -17,6 +17,8 @@ public:
     // A float from 0 to 1, both ends included.
     virtual float Value() = 0;
 
+    // The source the running game (or the running test) installed; with none installed it
+    // throws std::logic_error rather than draw from an unseeded source unnoticed.
     static Random& Current();
     using Scope = Installed<Random>::Scope;
 };

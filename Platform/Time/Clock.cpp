@@ -5,19 +5,7 @@
 
 namespace Platform {
 
-namespace {
-SystemClock& DefaultClock()
-{
-    static SystemClock clock;
-    return clock;
-}
-} // namespace
-
-Clock& Clock::Current()
-{
-    Clock* installed = Installed<Clock>::Get();
-    return installed ? *installed : DefaultClock();
-}
+Clock& Clock::Current() { return Installed<Clock>::Require("clock"); }
 
 DateTime SystemClock::UtcNow() const
 {

@@ -21,7 +21,8 @@ public:
     // Local wall-clock time of the device, of kind Local.
     DateTime Now() const { return Zone().ToLocal(UtcNow()); }
 
-    // The clock that the running game (or the running test) uses.
+    // The clock that the running game (or the running test) installed; with none installed it
+    // throws std::logic_error rather than run on wall-clock time unnoticed.
     static Clock& Current();
     // Makes a clock current while the scope lives; scopes nest.
     using Scope = Installed<Clock>::Scope;

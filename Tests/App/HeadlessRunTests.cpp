@@ -30,7 +30,8 @@ TEST(HeadlessRun, SixSecondsOnAnEmptyDataFolderStoreAFirstRunRecord)
                                             R"("UniqueWordsCounters":null\})")))
         << store->GetString("userData");
     auto leaderboard = store->GetString("leaderboard");
-    auto board = Platform::Json::Read<Tandorel::PersistedLeaderboard>(leaderboard);
+    const Platform::FixedTimeZone utc {Platform::TimeSpan()};
+    auto board = Platform::Json::Read<Tandorel::PersistedLeaderboard>(leaderboard, utc);
     ASSERT_TRUE(board.Ok() && board.value && board.value->Leaderboards) << leaderboard;
     EXPECT_EQ(board.value->Leaderboards->size(), 3u);
     EXPECT_EQ(leaderboard.substr(leaderboard.size() - 3), "Z\"}") << "LastUpdate is UTC";

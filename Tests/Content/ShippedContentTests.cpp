@@ -1,8 +1,9 @@
 // Walks the shipped content folder and fails, with the resource path and the broken rule, for
-// any breach of the content contracts or of the board maker's rules.
+// any breach of the rules the game relies on or of the board maker's rules.
 
 #include "Platform/Json/Json.h"
 #include "Platform/Storage/Resources.h"
+#include "Platform/Time/Clock.h"
 #include "Scripts/Game/WordsHelper.h"
 #include "Tests/Content/ContentRules.h"
 
@@ -49,6 +50,8 @@ protected:
 
     void TearDown() override { Report(breaches); }
 
+    Platform::ManualClock clock;
+    Platform::Clock::Scope clockScope {clock};
     Platform::Resources resources {ContentFolder};
     ContentRules::Breaches breaches;
 };

@@ -33,7 +33,9 @@ bool ReadJson(const fs::path& file, T& value, std::vector<std::string>& errors, 
     if (found) *found = true;
     std::ostringstream text;
     text << in.rdbuf();
-    auto read = Platform::Json::Read<T>(text.str());
+    // The sources hold no dates; a fixed zone keeps what they read independent of the machine.
+    static const Platform::FixedTimeZone utc {Platform::TimeSpan()};
+    auto read = Platform::Json::Read<T>(text.str(), utc);
     if (!read.Ok()) {
         errors.push_back(file.string() + ": " + read.error);
         return false;

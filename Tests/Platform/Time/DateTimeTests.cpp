@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace Platform;
 
 TEST(DateTime, CivilRoundTripAcrossCalendarEdges)
@@ -76,13 +78,18 @@ TEST(ManualClock, LocalTimeFollowsTheZoneOffset)
 
 TEST(Clock, ScopeInstallsAndRestoresTheCurrentClock)
 {
-    Clock* system = &Clock::Current();
-    ManualClock manual;
+    ManualClock outer, inner;
+    Clock::Scope outerScope(outer);
     {
-        Clock::Scope scope(manual);
-        EXPECT_EQ(&Clock::Current(), &manual);
+        Clock::Scope scope(inner);
+        EXPECT_EQ(&Clock::Current(), &inner);
     }
-    EXPECT_EQ(&Clock::Current(), system);
+    EXPECT_EQ(&Clock::Current(), &outer);
+}
+
+TEST(Clock, WithNoneInstalledAskingForTheClockFailsInsteadOfReadingTheWallClock)
+{
+    EXPECT_THROW(Clock::Current(), std::logic_error);
 }
 
 TEST(TimeSpan, ComponentsCarryTheSign)

@@ -1,4 +1,5 @@
 #include "Platform/Json/Json.h"
+#include "Platform/Time/Clock.h"
 #include "Scripts/AvailableBoards.h"
 #include "Scripts/Categories.h"
 #include "Scripts/Game/Board/BoardData.h"
@@ -13,7 +14,16 @@
 using namespace Tandorel;
 namespace Json = Platform::Json;
 
-TEST(ContentRecords, LanguageKeysAreExactWhileDifficultyKeysIgnoreCase)
+namespace {
+// Records are read and written in the zone of the clock a test installs.
+class ContentRecords : public ::testing::Test {
+protected:
+    Platform::ManualClock clock;
+    Platform::Clock::Scope clockScope {clock};
+};
+} // namespace
+
+TEST_F(ContentRecords, LanguageKeysAreExactWhileDifficultyKeysIgnoreCase)
 {
     auto r = Json::Read<AvailableBoards>(
         R"({"Languages":{"english":{"Categories":{"Animals":{"Boards":{"easy":["b1"]},"UniqueWordsCount":3}}}}})");
@@ -26,7 +36,7 @@ TEST(ContentRecords, LanguageKeysAreExactWhileDifficultyKeysIgnoreCase)
     EXPECT_EQ(category->UniqueWordsCount, 3);
 }
 
-TEST(ContentRecords, BoardsComeBeforeTheWordCountInTheIndex)
+TEST_F(ContentRecords, BoardsComeBeforeTheWordCountInTheIndex)
 {
     AvailableBoardsForCategory category;
     category.Boards.emplace();
@@ -35,7 +45,7 @@ TEST(ContentRecords, BoardsComeBeforeTheWordCountInTheIndex)
     EXPECT_EQ(Json::Write(category), R"({"Boards":{"Hard":["h1","h2"]},"UniqueWordsCount":7})");
 }
 
-TEST(ContentRecords, PlacementsWriteColumnBeforeRowAndTheirDistances)
+TEST_F(ContentRecords, PlacementsWriteColumnBeforeRowAndTheirDistances)
 {
     Placement p {"CAT", Direction::Bottom_Left, 5, 1, 3, 3};
     EXPECT_EQ(Json::Write(p),
@@ -62,7 +72,7 @@ TEST(ContentRecords, PlacementsWriteColumnBeforeRowAndTheirDistances)
     }
 }
 
-TEST(ContentRecords, CategoriesBecomeSetsInListOrder)
+TEST_F(ContentRecords, CategoriesBecomeSetsInListOrder)
 {
     auto r = Json::Read<Categories>(R"({"Food":["apple","pear","apple"],"Animals":["cat"]})");
     ASSERT_TRUE(r.Ok()) << r.error;
@@ -74,7 +84,7 @@ TEST(ContentRecords, CategoriesBecomeSetsInListOrder)
     EXPECT_FALSE(hash.Find("Food")->contains("Apple"));
 }
 
-TEST(ContentRecords, SeedAndDictionaryEntries)
+TEST_F(ContentRecords, SeedAndDictionaryEntries)
 {
     auto seed = Json::Read<InitialData>(R"({"Leaderboards":{"Easy":[{"NickName":"a","Points":1,"IsPlayer":true}],"Medium":[],"Hard":[]}})");
     ASSERT_TRUE(seed.Ok()) << seed.error;
@@ -89,7 +99,7 @@ TEST(ContentRecords, SeedAndDictionaryEntries)
     EXPECT_EQ(list.value->front().Translation, "dog");
 }
 
-TEST(ContentRecords, LibraryLevelsPairWithTheHistorysStatistics)
+TEST_F(ContentRecords, LibraryLevelsPairWithTheHistorysStatistics)
 {
     LibraryDefinitions ladder;
     ladder.Definitions.resize(3);

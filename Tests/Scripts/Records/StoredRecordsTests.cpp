@@ -40,10 +40,10 @@ TEST(StoredRecords, FirstRunUserRecordHasEveryMemberInOrder)
 TEST(StoredRecords, EmptyTextAndNullAreNoRecordUnderEveryKey)
 {
     for (const char* text : {"", "null"}) {
-        EXPECT_FALSE(Json::Read<PersistedUserData>(text).value.has_value());
-        EXPECT_FALSE(Json::Read<PersistedHistory>(text).value.has_value());
-        EXPECT_FALSE(Json::Read<PersistedLeaderboard>(text).value.has_value());
-        EXPECT_TRUE(Json::Read<PersistedLeaderboard>(text).Ok());
+        EXPECT_FALSE(Json::Read<PersistedUserData>(text, utc).value.has_value());
+        EXPECT_FALSE(Json::Read<PersistedHistory>(text, utc).value.has_value());
+        EXPECT_FALSE(Json::Read<PersistedLeaderboard>(text, utc).value.has_value());
+        EXPECT_TRUE(Json::Read<PersistedLeaderboard>(text, utc).Ok());
     }
 }
 

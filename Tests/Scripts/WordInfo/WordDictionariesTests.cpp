@@ -1,5 +1,6 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Storage/Resources.h"
+#include "Platform/Time/Clock.h"
 #include "Scripts/WordInfo/WordDictionaries.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -21,6 +22,8 @@ protected:
         folder.Write("Descriptions/" + language + "/descriptions.json", text);
     }
 
+    Platform::ManualClock clock;
+    Platform::Clock::Scope clockScope {clock};
     TestSupport::TempFolder folder;
     Platform::Resources resources {folder.Path()};
     Platform::Resources::Scope scope {resources};
