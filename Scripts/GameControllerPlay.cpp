@@ -109,7 +109,7 @@ void GameController::StartExistingGame()
 {
     if (!persistedUserData || !persistedUserData->LastGame || persistedUserData->LastGame->IsFinished) return;
     Game& game = *persistedUserData->LastGame;
-    const std::string path = "Boards/" + EnumName(game.Language) + "/" + game.Category + "/" + EnumName(game.Difficulty) + "/" + game.Name;
+    const std::string path = BoardResourcePath(EnumName(game.Language), game.Category, game.Difficulty, game.Name);
     auto board = LoadOptionalResource<BoardData>(path);
     if (!board) {
         // A malformed board file has been named with its fault already.

@@ -134,7 +134,7 @@ TEST_F(ShippedContent, EveryBoardKeepsTheBoardAndLayoutRules)
             std::set<std::string> categoryWords;
             for (const auto& [difficulty, names] : *list.Boards)
                 for (const auto& board : names) {
-                    const std::string path = "Boards/" + name + "/" + category + "/" + EnumName(difficulty) + "/" + board;
+                    const std::string path = BoardResourcePath(name, category, difficulty, board);
                     listed.insert(path);
                     auto data = Load<BoardData>(path); // every board the index lists has its file
                     if (!data) continue;

@@ -295,7 +295,7 @@ private:
             if (made && CategoriesOn(*made) < 3) made.reset();
         }
         if (!made) {
-            result.errors.push_back("Boards/" + name + "/" + categoryKey + "/" + Platform::Json::EnumName(difficulty) + "/" + boardName
+            result.errors.push_back(BoardResourcePath(name, categoryKey, difficulty, boardName)
                                     + ": no board could be made from the word lists");
             return;
         }
@@ -305,7 +305,7 @@ private:
     void Record(const MadeBoard& made, const BoardShape& shape, int category, const std::string& categoryKey,
                 Difficulties difficulty, const std::string& boardName, bool lent)
     {
-        const std::string path = "Boards/" + name + "/" + categoryKey + "/" + Platform::Json::EnumName(difficulty) + "/" + boardName;
+        const std::string path = BoardResourcePath(name, categoryKey, difficulty, boardName);
         // Verify by a plain scan: each word is read at its placement and nowhere else.
         for (const auto& p : made.placements) {
             auto readings = FindReadings(made.cells, shape.rows, shape.columns, gridWords[static_cast<size_t>(p.word)].letters);

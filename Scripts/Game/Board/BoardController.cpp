@@ -93,16 +93,10 @@ void BoardController::Initialize(const std::vector<std::vector<std::string>>& bo
             trigger.Triggers.clear();
             Platform::WeakRef<BoardController> self(this);
             trigger.Add(Platform::Input::PointerEventKind::PointerUp, [self, cell](Platform::Input::PointerEventData&) {
-                if (auto* board = self.Get())
-                    Platform::Spawn(board->StartSelection(*cell, [board](CellController& c) {
-                        return board->wordSelectionController && board->wordSelectionController->StartPointSelection(c);
-                    }), board);
+                if (auto* board = self.Get()) board->SpawnSelection(*cell, &WordSelectionController::StartPointSelection);
             });
             trigger.Add(Platform::Input::PointerEventKind::BeginDrag, [self, cell](Platform::Input::PointerEventData&) {
-                if (auto* board = self.Get())
-                    Platform::Spawn(board->StartSelection(*cell, [board](CellController& c) {
-                        return board->wordSelectionController && board->wordSelectionController->StartDragSelection(c);
-                    }), board);
+                if (auto* board = self.Get()) board->SpawnSelection(*cell, &WordSelectionController::StartDragSelection);
             });
             trigger.Add(Platform::Input::PointerEventKind::PointerEnter, [self, cell](Platform::Input::PointerEventData&) {
                 if (auto* board = self.Get())
@@ -250,11 +244,7 @@ Platform::Task BoardController::HighlightRemainingCells(std::vector<CellControll
 
 void BoardController::StartSelection(int rowIndex, int cellIndex)
 {
-    CellController* cell = CellAt(rowIndex, cellIndex);
-    if (!cell) return;
-    Platform::Spawn(StartSelection(*cell, [this](CellController& c) {
-        return wordSelectionController && wordSelectionController->StartPointSelection(c);
-    }), this);
+    if (CellController* cell = CellAt(rowIndex, cellIndex)) SpawnSelection(*cell, &WordSelectionController::StartPointSelection);
 }
 
 void BoardController::EndSelection(int rowIndex, int cellIndex)
@@ -262,8 +252,13 @@ void BoardController::EndSelection(int rowIndex, int cellIndex)
     CellController* cell = CellAt(rowIndex, cellIndex);
     if (!cell) return;
     if (wordSelectionController) wordSelectionController->CellEntry(*cell);
-    Platform::Spawn(StartSelection(*cell, [this](CellController& c) {
-        return wordSelectionController && wordSelectionController->StartPointSelection(c);
+    SpawnSelection(*cell, &WordSelectionController::StartPointSelection);
+}
+
+void BoardController::SpawnSelection(CellController& cell, bool (WordSelectionController::*start)(CellController&))
+{
+    Platform::Spawn(StartSelection(cell, [this, start](CellController& c) {
+        return wordSelectionController && (wordSelectionController->*start)(c);
     }), this);
 }
 

@@ -61,6 +61,9 @@ public:
 
 private:
     Platform::Task StartSelection(CellController& cellController, std::function<bool(CellController&)> selectionAction);
+    // Runs StartSelection on its own with `start` (a tap or a drag of the word selection) as its
+    // selection action.
+    void SpawnSelection(CellController& cell, bool (WordSelectionController::*start)(CellController&));
     void HighlightCell(int rowIdex, int columnIndex);
     Platform::Task HighlightRemainingCells(std::vector<CellController*> remainingCells);
     void ResetColorToOriginal(int rowIdex, int columnIndex);

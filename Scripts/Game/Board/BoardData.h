@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Platform/Json/Record.h"
+#include "Scripts/Difficulties.h"
 #include "Scripts/Game/Board/Direction.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tandorel {
@@ -35,6 +37,11 @@ struct Placement {
 };
 
 // A board file, resource "Boards/{language}/{category}/{difficulty}/{name}".
+struct BoardData;
+// That resource path; `language` is the value name of the language ("English").
+std::string BoardResourcePath(std::string_view language, std::string_view category, Difficulties difficulty,
+                              std::string_view name);
+
 struct BoardData {
     std::vector<std::vector<std::string>> Board; // rows top first, letters left first
     std::vector<Placement> Placements;

@@ -59,37 +59,33 @@ bool WordSelectionController::StartDragSelection(CellController& cell)
         EndSelection();
         return false;
     }
-    if (lineRenderer) {
-        const auto point = WorldPointOf(cell);
-        lineRenderer->SetPosition(0, point);
-        lineRenderer->SetPosition(1, point);
-        lineRenderer->Enabled = true;
-    }
-    startOfSelection = endOfSelection = &cell;
-    dragActive = true;
-    minimizeLine = false;
-    staySelectedOnPointerUp = false;
+    BeginSelection(cell, StartedBy::Drag);
     return true;
 }
 
 bool WordSelectionController::StartPointSelection(CellController& cell)
 {
     if (!dragActive) {
-        if (lineRenderer) {
-            const auto point = WorldPointOf(cell);
-            lineRenderer->SetPosition(0, point);
-            lineRenderer->SetPosition(1, point);
-            lineRenderer->Enabled = false;
-        }
-        startOfSelection = endOfSelection = &cell;
-        dragActive = true;
-        minimizeLine = false;
-        staySelectedOnPointerUp = true;
+        BeginSelection(cell, StartedBy::FirstTap);
         return true;
     }
     // The second tap submits; the release of a drag's own press changes nothing.
     if (staySelectedOnPointerUp) EndSelection();
     return false;
+}
+
+void WordSelectionController::BeginSelection(CellController& cell, StartedBy startedBy)
+{
+    if (lineRenderer) {
+        const auto point = WorldPointOf(cell);
+        lineRenderer->SetPosition(0, point);
+        lineRenderer->SetPosition(1, point);
+        lineRenderer->Enabled = startedBy == StartedBy::Drag;
+    }
+    startOfSelection = endOfSelection = &cell;
+    dragActive = true;
+    minimizeLine = false;
+    staySelectedOnPointerUp = startedBy == StartedBy::FirstTap;
 }
 
 void WordSelectionController::CellEntry(CellController& cell)

@@ -47,6 +47,11 @@ protected:
     void OnFrame(float frameSeconds) override;
 
 private:
+    enum class StartedBy { Drag, FirstTap };
+    // Opens a selection on `cell`: the line starts as a point there, drawn for a drag and hidden
+    // for a first tap, whose selection then stays open until the second tap.
+    void BeginSelection(CellController& cell, StartedBy startedBy);
+
     BoardController* boardController = nullptr;
     bool dragActive = false;
     bool minimizeLine = false;

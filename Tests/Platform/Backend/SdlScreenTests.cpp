@@ -4,6 +4,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/UI/Painter.h"
 #include "Platform/UI/Screen.h"
+#include "Tests/Platform/Backend/OffscreenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        fonts = Sdl::Fonts::Create(error);
-        ASSERT_TRUE(fonts) << error;
-        Sdl::WindowOptions options;
-        options.offscreen = true;
-        options.width = 200;
-        options.height = 300;
-        options.contentFolder = std::filesystem::path(TANDOREL_SOURCE_DIR) / "Content";
-        screen = Sdl::OpenWindow(options, *fonts, error);
-        ASSERT_TRUE(screen) << error;
+        ASSERT_TRUE(TestSupport::OpenOffscreenWindow(200, 300, fonts, screen, error)) << error;
         painter = screen->GetPainter();
         ASSERT_NE(painter, nullptr);
     }

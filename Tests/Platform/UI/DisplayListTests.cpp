@@ -1,3 +1,4 @@
+#include "Tests/Platform/Backend/OffscreenWindow.h"
 #include "Tests/Platform/Text/FixedShaper.h"
 
 #include "Platform/Backend/Sdl/SdlFonts.h"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 using namespace Platform;
 using namespace Platform::UI;
@@ -137,15 +137,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        fonts = Sdl::Fonts::Create(error);
-        ASSERT_TRUE(fonts) << error;
-        Sdl::WindowOptions options;
-        options.offscreen = true;
-        options.width = 270;
-        options.height = 480;
-        options.contentFolder = std::filesystem::path(TANDOREL_SOURCE_DIR) / "Content";
-        screen = Sdl::OpenWindow(options, *fonts, error);
-        ASSERT_TRUE(screen) << error;
+        ASSERT_TRUE(TestSupport::OpenOffscreenWindow(270, 480, fonts, screen, error)) << error;
         ASSERT_TRUE(screen->RetainsFrame()) << "the software renderer keeps its frame";
         shaperScope.emplace(fonts->Shaper());
         scene.emplace(clock);

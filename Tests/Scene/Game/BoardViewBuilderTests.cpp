@@ -11,13 +11,13 @@
 #include "Platform/UI/Screen.h"
 #include "Scene/Game/BoardViewBuilder.h"
 #include "Scripts/Game/Selection/WordSelectionController.h"
+#include "Tests/Platform/Backend/OffscreenWindow.h"
 #include "Tests/Scene/Game/Board/GridWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 using namespace Tandorel;
 using Platform::UI::Rect;
@@ -127,15 +127,9 @@ protected:
     void SetUp() override
     {
         std::string error;
-        fonts = Platform::Sdl::Fonts::Create(error);
-        ASSERT_TRUE(fonts) << error;
-        Platform::Sdl::WindowOptions options;
-        options.offscreen = true;
-        options.width = static_cast<int>(Platform::UI::ReferenceResolution.x);
-        options.height = static_cast<int>(Platform::UI::ReferenceResolution.y);
-        options.contentFolder = std::filesystem::path(TANDOREL_SOURCE_DIR) / "Content";
-        screen = Platform::Sdl::OpenWindow(options, *fonts, error);
-        ASSERT_TRUE(screen) << error;
+        ASSERT_TRUE(TestSupport::OpenOffscreenWindow(static_cast<int>(Platform::UI::ReferenceResolution.x),
+                                                     static_cast<int>(Platform::UI::ReferenceResolution.y), fonts, screen, error))
+            << error;
         shaperScope = std::make_unique<Platform::Text::TextShaper::Scope>(fonts->Shaper());
         canvas = std::make_unique<Platform::UI::Canvas>(*scene, *screen);
     }
