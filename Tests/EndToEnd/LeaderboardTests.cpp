@@ -155,3 +155,29 @@ TEST_F(LeaderboardPlay, TheMenuTabOpensOnTheLastDifficultyAndItsTabsSwitch)
     EXPECT_EQ(Player(view)->pointsText->Text, "32");
     EXPECT_EQ(Player(view)->positionText->Text, "151");
 }
+
+TEST_F(LeaderboardPlay, NicknamesOfEveryKindAreReadBackIntactAfterARestart)
+{
+    const std::string names[] = {"x",
+                                 std::string(10000, 'n'),
+                                 "  spaced  ",
+                                 "tab\there\x01\x1f" "bell\x07",
+                                 "\U0001F600\U0001F44D\U0001F3FD",
+                                 "\u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 \u202eevil",
+                                 "<size=500%>x</size><b>",
+                                 "\"quoted\" back\\slash"};
+    for (const auto& name : names) {
+        Controller().SetNickName(name);
+        RunFor(5.5); // the save loop's write
+        Restart();
+        EXPECT_EQ(Controller().NickName(), name);
+        EXPECT_TRUE(Controller().UserData()->IsNickChanged);
+        // Shown on one line, as typed, on the menu's leaderboard.
+        TapObject("TabBar/LeaderboardTab");
+        auto* player = Player(MenuView());
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->NickName().find('\n'), std::string::npos);
+        EXPECT_FALSE(player->nicknameText->RichText);
+        TapObject("TabBar/PlayTab");
+    }
+}
