@@ -12,6 +12,9 @@
 // screen is shown anew every 60 frames so the motion never ends. mode 0 is headless (input,
 // frame callbacks, tweens, layout), mode 1 draws with the software renderer into an offscreen
 // window and presents.
+// BuildScreens: what the library, statistics, history and settings screens add to start-up: their
+// builders run into a hidden part of the scene, as the game's start-up runs them (nothing of them
+// is laid out or drawn before a tab shows it).
 // TabSwitching: 1,000 tab clicks round the bar, a frame after each; the scene's objects and the
 // process's resident memory before and after.
 
@@ -32,6 +35,11 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Screen.h"
 #include "Scene/GameScene.h"
+#include "Scene/Menus/HistoryScreenBuilder.h"
+#include "Scene/Menus/LibraryScreenBuilder.h"
+#include "Scene/Menus/MenuScreen.h"
+#include "Scene/Menus/SettingsScreenBuilder.h"
+#include "Scene/Menus/StatsScreenBuilder.h"
 #include "Scene/Services/ServiceOverlays.h"
 #include "Scripts/GameController.h"
 #include "Scripts/Navigation/NavigationButton.h"
@@ -280,6 +288,30 @@ void MenuFrame(benchmark::State& state)
     state.counters["p95_us"] = Percentile95(times);
 }
 
+void BuildScreens(benchmark::State& state)
+{
+    Menu menu(false);
+    if (!menu.failure.empty()) {
+        state.SkipWithError(menu.failure.c_str());
+        return;
+    }
+    auto& controller = menu.Controller();
+    for (auto _ : state) {
+        auto& screens = menu.scene->Root().CreateChild("BenchScreens");
+        screens.SetActive(false);
+        auto& popups = screens.CreateChild("Popups");
+        Tandorel::BuildLibraryScreen(Tandorel::BuildMenuScreen(screens, "Library", "Library", ""), popups, controller);
+        Tandorel::BuildStatsScreen(Tandorel::BuildMenuScreen(screens, "Stats", "Statistics", ""), popups, controller);
+        Tandorel::BuildHistoryScreen(Tandorel::BuildMenuScreen(screens, "History", "History", ""), controller);
+        Tandorel::BuildSettingsScreen(Tandorel::BuildMenuScreen(screens, "Settings", "Settings", ""), popups, controller);
+        state.PauseTiming();
+        state.counters["objects"] = CountObjects(screens);
+        screens.DestroyNow();
+        menu.Frame();
+        state.ResumeTiming();
+    }
+}
+
 void TabSwitching(benchmark::State& state)
 {
     Menu menu(false);
@@ -314,5 +346,6 @@ void TabSwitching(benchmark::State& state)
 
 BENCHMARK(OpenScreen)->Unit(benchmark::kMillisecond)->ArgName("tab")->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Iterations(50);
 BENCHMARK(MenuFrame)->Unit(benchmark::kMicrosecond)->ArgNames({"tab", "mode"})->Args({2, 0})->Args({2, 1})->Args({1, 0})->Args({1, 1})->Iterations(600);
+BENCHMARK(BuildScreens)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(TabSwitching)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();
