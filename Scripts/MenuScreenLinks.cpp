@@ -65,10 +65,7 @@ void AddMenuScreenLinks(Platform::LinkTable& table)
         .Add<StatsLanguageController>("easyDificulty", &StatsLanguageController::easyDificulty)
         .Add<StatsDifficultyController>("container", &StatsDifficultyController::container)
         .Add<StatsDifficultyController>("figure", &StatsDifficultyController::figure)
-        .Add<StatsDifficultyController>("label", &StatsDifficultyController::label)
-        .Add<TabController>("button", &TabControllerBase::button)
-        .Add<TabController>("buttonLabel", &TabControllerBase::buttonLabel)
-        .Add<TabController>("buttonBackground", &TabControllerBase::buttonBackground);
+        .Add<StatsDifficultyController>("label", &StatsDifficultyController::label);
 
     // Library.
     using L = LibraryController;
