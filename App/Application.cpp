@@ -27,6 +27,7 @@
 #include "Scene/BuilderLinks.h"
 #include "Scene/GameScene.h"
 #include "Scene/Services/ServiceOverlays.h"
+#include "Scene/Services/WordCreative.h"
 #include "Scripts/Services/AdsHelper.h"
 #include "Scripts/Services/ServiceSettings.h"
 #include "Scripts/SceneLinks.h"
@@ -218,6 +219,7 @@ int Run(const Options& options)
                 Platform::Log::Info(DescribeInput(input, hit));
             };
         BuildGameScene(scene);
+        overlays.SetCreativeSource(WordOfTheGame(scene));
 
         const auto limit = options.runFor ? Platform::TimeSpan::FromSecondsF(*options.runFor) : Platform::TimeSpan();
         // A screenshot or a dump needs a frame even of a zero-second run.

@@ -237,12 +237,13 @@ std::unique_ptr<Local::FullScreenAdView> ServiceOverlays::ShowFullScreenAd(const
     auto& letters = picture.CreateChild("Letters");
     AddRect(letters).Stretch();
     AddLabel(letters, "A B C", Theme::TitleSize + 40, Theme::Accent, FontStyles::Bold);
+    auto creative = creativeSource ? creativeSource() : std::nullopt;
+    if (!creative)
+        creative = Creative {"Your advertisement here", "On a phone, an advertisement from the advertising network plays here. "
+                                                        "On the desktop this card stands in for it."};
     float y = 608;
-    y += AddTextBand(card, "Headline", "Your advertisement here", y, Theme::SubtitleSize + 10, Theme::Ink, FontStyles::Bold) + 16;
-    y += AddTextBand(card, "Body",
-                     "On a phone, an advertisement from the advertising network plays here. On the desktop this card "
-                     "stands in for it.",
-                     y, Theme::BodySize, Theme::MutedInk, FontStyles::Normal);
+    y += AddTextBand(card, "Headline", creative->headline, y, Theme::SubtitleSize + 10, Theme::Ink, FontStyles::Bold) + 16;
+    y += AddTextBand(card, "Body", creative->body, y, Theme::BodySize, Theme::MutedInk, FontStyles::Normal);
     card.GetComponent<RectTransform>()->SetSize({880, y + DialogPadding});
 
     auto& note = root.CreateChild("Note");

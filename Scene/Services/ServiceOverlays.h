@@ -4,6 +4,9 @@
 #include "Platform/Services/Local/Presenter.h"
 
 #include <deque>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace Platform {
 class SceneObject;
@@ -31,6 +34,16 @@ public:
     // Whether a full-screen advertisement is on the screen.
     bool ShowingFullScreenAd() const;
 
+    // What a placeholder advertisement shows: a headline and a line under it.
+    struct Creative {
+        std::string headline;
+        std::string body;
+    };
+    // Asked at every full-screen advertisement; with none (or no answer) the card says that an
+    // advertisement would stand there.
+    using CreativeSource = std::function<std::optional<Creative>()>;
+    void SetCreativeSource(CreativeSource source) { creativeSource = std::move(source); }
+
 private:
     // The "Services" object of the current scene, drawn over everything else.
     Platform::SceneObject& Host();
@@ -41,6 +54,7 @@ private:
     Platform::WeakRef<Platform::SceneObject> host;
     Platform::WeakRef<Platform::SceneObject> openDialog;
     std::deque<Platform::Local::DialogSpec> waiting;
+    CreativeSource creativeSource;
 };
 
 } // namespace Tandorel

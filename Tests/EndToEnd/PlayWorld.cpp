@@ -3,6 +3,7 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scene/GameScene.h"
+#include "Scene/Services/WordCreative.h"
 #include "Scripts/Game/Board/BoardController.h"
 #include "Scripts/Game/Board/BoardData.h"
 #include "Scripts/Game/Cell/CellController.h"
@@ -55,6 +56,7 @@ void PlayWorld::Start()
     scene = std::make_unique<Platform::Scene>(clock);
     canvas = std::make_unique<Platform::UI::Canvas>(*scene, screen);
     Tandorel::BuildGameScene(*scene);
+    overlays.SetCreativeSource(Tandorel::WordOfTheGame(*scene));
     Frame();
 }
 

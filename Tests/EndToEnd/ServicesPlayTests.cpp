@@ -1,6 +1,7 @@
 #include "Tests/EndToEnd/PlayWorld.h"
 
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/Label.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Game/Board/BoardController.h"
 #include "Scripts/Game/Cell/CellController.h"
@@ -118,6 +119,32 @@ TEST_F(PlayWithServices, AnAdvertisementClosedBeforeItsRewardResumesTheClockAndG
     EXPECT_FALSE(Timer().IsPaused()) << "the game is never left paused while the player plays on";
     EXPECT_TRUE(Tipped().empty());
     EXPECT_FALSE(IsShown("Popups/AdFailPopup"));
+}
+
+TEST_F(PlayWithServices, APlaceholderAdvertisementShowsAWordAlreadyFoundAndNeverOneToFind)
+{
+    LocalServicesConfig config;
+    config.adLoadSeconds = 0.5;
+    FirstRun(config);
+    StartFromMenu("English", "Animals", "Easy");
+    RunFor(1);
+    auto headline = [&] { return Find("Services/RewardedAd/Creative/Headline")->GetComponent<Platform::UI::Label>()->Text; };
+    TapObject("TopBar/TipButton");
+    ASSERT_TRUE(IsShown("Services/RewardedAd"));
+    EXPECT_EQ(headline(), "Your advertisement here") << "no word is found yet";
+    TapObject("Services/RewardedAd/CloseButton");
+    Frame();
+
+    const auto& placement = Controller().Data()->Placements[0];
+    RunFor(1);
+    DragWord(placement);
+    ASSERT_TRUE(CurrentGame().FoundWords.contains(placement.Word));
+    RunFor(1);
+    TapObject("TopBar/TipButton");
+    ASSERT_TRUE(IsShown("Services/RewardedAd"));
+    const auto info = Controller().GetWordInfoData(Languages::English, placement.Word);
+    EXPECT_EQ(headline().rfind(info->Word, 0), 0u) << headline();
+    EXPECT_EQ(Find("Services/RewardedAd/Creative/Body")->GetComponent<Platform::UI::Label>()->Text, info->Description);
 }
 
 TEST_F(PlayWithServices, APlayerWhoRefusedConsentSeesNoAdvertisementOnThatRunNorTheNext)
