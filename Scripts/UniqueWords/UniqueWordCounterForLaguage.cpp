@@ -76,17 +76,27 @@ void UniqueWordCounterForLaguage::Load(Languages language)
         return;
     }
 
+    // Without a usable count, the chunks that stand in a row from chunk 1 are what was saved
+    // (chunks are written before their count, so a game cut off between the two leaves them).
+    auto chunksInARow = [&chunks] {
+        int n = 0;
+        while (chunks.contains(n + 1)) ++n;
+        return n;
+    };
     int wanted = 0;
     if (count.Present()) {
         auto n = count.Integer();
         if (!n || *n < 0 || *n > std::numeric_limits<int>::max()) {
-            // Not a count at all: the chunks that stand in a row from chunk 1 are what was saved.
-            while (chunks.contains(wanted + 1)) ++wanted;
+            wanted = chunksInARow();
             Platform::Log::Error("Stored count \"" + countKey + "\" holds \"" + count.text + "\", not a number of chunks; the "
                                  + std::to_string(wanted) + " chunks stored in a row are read");
         } else {
             wanted = static_cast<int>(*n);
         }
+    } else if (chunks.contains(1)) {
+        wanted = chunksInARow();
+        Platform::Log::Error("Stored count \"" + countKey + "\" is missing while words are stored; the "
+                             + std::to_string(wanted) + " chunks stored in a row are read");
     }
     // The count is checked against the chunks that exist: it may name one chunk more than are
     // stored (a missing chunk reads as empty), never more, so a huge count cannot stall the game.

@@ -128,12 +128,19 @@ TEST_F(UniqueWordStore, OddStoredStatesLoadAsTheyStand)
     EXPECT_FALSE(manager().GetLocatedWords(Languages::English).contains("x,y"));
 }
 
-TEST_F(UniqueWordStore, AMissingCountLoadsNothingAndTheNextSaveStartsAtChunkOne)
+TEST_F(UniqueWordStore, AMissingCountReadsTheChunksStoredInARowAndTheNextSaveKeepsThem)
 {
+    // A game cut off after its chunk was written but before the count: the words stay known
+    // and the next save adds to them instead of writing chunk 1 over them.
     store->SetString("wordsCounter_Spanish_1", "old,words");
-    EXPECT_TRUE(manager().GetLocatedWords(Languages::Spanish).empty());
+    store->SetString("wordsCounter_Spanish_3", "apart");
+    const auto& located = manager().GetLocatedWords(Languages::Spanish);
+    EXPECT_EQ(located.size(), 2u);
+    EXPECT_TRUE(located.contains("old") && located.contains("words"));
     manager().AddWords(Languages::Spanish, categories, [](size_t) { return std::string(); }, {"nueva"}, user);
-    EXPECT_EQ(store->GetString("wordsCounter_Spanish_1"), "nueva");
+    EXPECT_EQ(store->GetString("wordsCounter_Spanish_1"), "old,words,nueva");
+    EXPECT_EQ(store->GetString("wordsCounter_Spanish_3"), "apart");
+    EXPECT_EQ(store->GetInt("wordsCounter_Spanish_storageCounter", 0), 1);
     // Words compare exactly.
     EXPECT_FALSE(manager().GetLocatedWords(Languages::Spanish).contains("Nueva"));
 }
