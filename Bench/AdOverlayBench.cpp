@@ -25,6 +25,8 @@
 #include "Scripts/GameController.h"
 #include "Scripts/TipController.h"
 
+#include "ContentFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,12 +42,7 @@ namespace {
 using Tandorel::Difficulties;
 using Tandorel::Languages;
 
-std::filesystem::path ContentFolder()
-{
-    if (const char* folder = std::getenv("TANDOREL_CONTENT_DIR")) return folder;
-    auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-    return build.parent_path().parent_path() / "Content";
-}
+using Bench::ContentFolder;
 
 double ThreadCpuMicros()
 {

@@ -24,6 +24,8 @@
 
 #include "BenchServices.h"
 
+#include "ContentFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,12 +40,7 @@ namespace {
 using Tandorel::Difficulties;
 using Tandorel::Languages;
 
-std::filesystem::path ContentFolder()
-{
-    if (const char* folder = std::getenv("TANDOREL_CONTENT_DIR")) return folder;
-    auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-    return build.parent_path().parent_path() / "Content";
-}
+using Bench::ContentFolder;
 
 std::unique_ptr<Platform::PreferenceStore> OpenStore(const std::filesystem::path& folder, std::string& error)
 {

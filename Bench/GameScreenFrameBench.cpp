@@ -23,6 +23,8 @@
 
 #include "BenchServices.h"
 
+#include "ContentFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,12 +38,7 @@ namespace {
 using Tandorel::Difficulties;
 using Tandorel::Languages;
 
-std::filesystem::path ContentFolder()
-{
-    if (const char* folder = std::getenv("TANDOREL_CONTENT_DIR")) return folder;
-    auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-    return build.parent_path().parent_path() / "Content";
-}
+using Bench::ContentFolder;
 
 // The whole game scene with a Hard board dealt, onboarding done, on a screen of the mode.
 struct World {

@@ -24,6 +24,8 @@
 
 #include "BenchServices.h"
 
+#include "ContentFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,12 +39,7 @@ namespace {
 using Tandorel::Difficulties;
 using Tandorel::RankData;
 
-std::filesystem::path ContentFolder()
-{
-    if (const char* folder = std::getenv("TANDOREL_CONTENT_DIR")) return folder;
-    auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-    return build.parent_path().parent_path() / "Content";
-}
+using Bench::ContentFolder;
 
 struct World {
     std::string error;

@@ -19,6 +19,8 @@
 
 #include "BenchServices.h"
 
+#include "ContentFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,13 +28,7 @@
 
 namespace {
 
-std::filesystem::path ContentFolder()
-{
-    if (const char* folder = std::getenv("TANDOREL_CONTENT_DIR")) return folder;
-    // <source>/build/<preset>/Bench/bench_... : the content is <source>/Content.
-    auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-    return build.parent_path().parent_path() / "Content";
-}
+using Bench::ContentFolder;
 
 // state.range(0): 0 runs only input, frame callbacks and layout; 1 is a steady frame (drawn
 // and compared with the last one, which it matches, so nothing is painted); 2 paints the whole

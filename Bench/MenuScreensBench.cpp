@@ -46,6 +46,8 @@
 #include "Scripts/Navigation/NavigationController.h"
 #include "Scripts/Services/AdsHelper.h"
 
+#include "ContentFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -59,12 +61,7 @@
 
 namespace {
 
-std::filesystem::path ContentFolder()
-{
-    if (const char* folder = std::getenv("TANDOREL_CONTENT_DIR")) return folder;
-    auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-    return build.parent_path().parent_path() / "Content";
-}
+using Bench::ContentFolder;
 
 const char* const LanguageNames[] = {"English", "Spanish", "German",   "French",  "Italian", "Portuguese", "Ukrainian", "Russian",
                                      "Czech",   "Polish",  "Japanese", "Turkish", "Hindi",   "Korean",     "Indonesian", "Dutch"};
