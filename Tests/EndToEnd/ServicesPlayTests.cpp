@@ -121,6 +121,43 @@ TEST_F(PlayWithServices, AnAdvertisementClosedBeforeItsRewardResumesTheClockAndG
     EXPECT_FALSE(IsShown("Popups/AdFailPopup"));
 }
 
+TEST_F(PlayWithServices, TheTipButtonAnswersEveryOutcomeOfTheAdvertisementWithTheClockRunning)
+{
+    struct Case {
+        const char* name;
+        RewardedOutcome outcome;
+        bool popup;
+        size_t tips;
+    };
+    const Case cases[] = {
+        {"no advertisement to show", RewardedOutcome::NoFill, true, 0},
+        {"it fails to open", RewardedOutcome::FailOpen, true, 0},
+        {"closed before the reward", RewardedOutcome::CloseEarly, false, 0},
+        {"played to its reward", RewardedOutcome::Reward, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalServicesConfig config;
+        config.adLoadSeconds = 0.5;
+        config.adCountdownSeconds = 2;
+        config.rewarded = c.outcome;
+        FirstRun(config);
+        StartFromMenu("English", "Animals", "Easy");
+        RunFor(1);
+        TapObject("TopBar/TipButton");
+        RunFor(3);
+        EXPECT_EQ(IsShown("Popups/AdFailPopup"), c.popup);
+        EXPECT_FALSE(IsShown("Services/RewardedAd"));
+        EXPECT_FALSE(Timer().IsPaused());
+        EXPECT_EQ(Tipped().size(), c.tips);
+        if (c.popup) TapObject("AdFailPopup/Card/OkButton");
+        QuitToMenu();
+        store->SetString("userData", ""); // the next case is a first run again
+        store->SetString("services.terms", "");
+        store->SetString("services.consent", "");
+    }
+}
+
 TEST_F(PlayWithServices, APlaceholderAdvertisementShowsAWordAlreadyFoundAndNeverOneToFind)
 {
     LocalServicesConfig config;
