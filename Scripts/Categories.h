@@ -2,7 +2,6 @@
 
 #include "Platform/Containers/OrderedMap.h"
 #include "Platform/Containers/OrderedSet.h"
-#include "Platform/Json/Codec.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +13,8 @@ namespace Tandorel {
 class Categories : public Platform::OrderedMap<std::string, std::vector<std::string>> {
 public:
     using OrderedMap::OrderedMap;
+    // Read and written as the map it is.
+    using JsonForm = Platform::OrderedMap<std::string, std::vector<std::string>>;
 };
 
 // The category list in the form the unique-word store uses: key to the set of its words,
@@ -25,7 +26,3 @@ public:
 };
 
 } // namespace Tandorel
-
-template <>
-struct Platform::Json::Codec<Tandorel::Categories>
-    : Platform::Json::Codec<Platform::OrderedMap<std::string, std::vector<std::string>>> {};

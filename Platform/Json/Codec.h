@@ -313,6 +313,16 @@ struct Codec<OrderedMap<K, V>> {
     }
 };
 
+// ---- Types written in another's form -------------------------------------------------------
+
+// A class written as one of its bases (a named container, say) says so with `using JsonForm =
+// Base;` and needs no codec of its own, so its header needs none of this one.
+template <class T>
+concept HasJsonForm = requires { typename T::JsonForm; } && std::is_base_of_v<typename T::JsonForm, T>;
+
+template <HasJsonForm T>
+struct Codec<T> : Codec<typename T::JsonForm> {};
+
 // ---- Records -------------------------------------------------------------------------------
 
 template <JsonRecord R>
