@@ -3,12 +3,14 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/CanvasRenderer.h"
+#include "Platform/UI/DamageRegion.h"
 #include "Platform/UI/LateUpdate.h"
 #include "Platform/UI/LayoutRebuilder.h"
 #include "Platform/UI/Painter.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Screen.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Platform::UI {
@@ -67,6 +69,7 @@ void Canvas::LateStage()
         if (Component* c = ref.Get(); c && c->Object().ActiveInHierarchy()) dynamic_cast<LateUpdate*>(c)->OnLateUpdate();
     Painter* painter = screen.GetPainter();
     lastDamage = {};
+    lastDamageArea = 0;
     if (!painter || !DrawEnabled) {
         previous.reset();
         return;
@@ -78,10 +81,16 @@ void Canvas::LateStage()
     if (full) {
         recorder.list.Replay(*painter);
         lastDamage = {0, 0, viewport.pixelSize.x, viewport.pixelSize.y};
+        lastDamageArea = viewport.pixelSize.x * viewport.pixelSize.y;
         ++framesDrawn;
-    } else if (Rect damage = previous->DamageTo(recorder.list); !damage.IsEmpty()) {
+    } else if (auto damage = FindDamage(*previous, recorder.list, viewport.pixelSize); !damage.empty()) {
         recorder.list.Replay(*painter, damage);
-        lastDamage = damage;
+        for (const Rect& part : damage) {
+            lastDamage = lastDamage.IsEmpty() ? part
+                                              : Rect::FromMinMax({std::min(lastDamage.x, part.x), std::min(lastDamage.y, part.y)},
+                                                                 {std::max(lastDamage.XMax(), part.XMax()), std::max(lastDamage.YMax(), part.YMax())});
+            lastDamageArea += part.width * part.height;
+        }
         ++framesDrawn;
         ++partialFrames;
     }

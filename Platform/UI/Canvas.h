@@ -43,8 +43,10 @@ public:
     // screen that keeps its frame, a frame that looks like the last one draws nothing.
     int FramesDrawn() const { return framesDrawn; }
     int PartialFrames() const { return partialFrames; }
-    // The part of the last frame that was drawn (pixels); empty when nothing was.
+    // The bounds of what the last frame drew (pixels), empty when it drew nothing; and how
+    // many pixels it drew, which is less when its changes lay apart.
     const Rect& LastDamage() const { return lastDamage; }
+    float LastDamageArea() const { return lastDamageArea; }
     // The next frame draws everything.
     void Invalidate() { previous.reset(); }
 
@@ -60,6 +62,7 @@ private:
     int framesDrawn = 0;
     int partialFrames = 0;
     Rect lastDamage;
+    float lastDamageArea = 0;
     std::optional<DisplayList> previous;
     CanvasViewport previousViewport;
 };

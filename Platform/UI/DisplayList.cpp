@@ -16,13 +16,6 @@ Rect Union(const Rect& a, const Rect& b)
     return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax())});
 }
 
-Rect WholePixels(const Rect& r)
-{
-    if (r.IsEmpty()) return {};
-    float x0 = std::floor(r.x), y0 = std::floor(r.y);
-    return {x0, y0, std::ceil(r.XMax()) - x0, std::ceil(r.YMax()) - y0};
-}
-
 bool Covers(const Rect& outer, const Rect& inner)
 {
     return inner.IsEmpty() || (outer.x <= inner.x && outer.y <= inner.y && outer.XMax() >= inner.XMax() && outer.YMax() >= inner.YMax());
@@ -73,22 +66,6 @@ size_t FirstVisible(const std::vector<DrawCommand>& commands, const Rect& area, 
 
 } // namespace
 
-Rect DisplayList::DamageTo(const DisplayList& next) const
-{
-    const auto& a = commands;
-    const auto& b = next.commands;
-    size_t prefix = 0;
-    while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix]) ++prefix;
-    if (prefix == a.size() && prefix == b.size()) return {};
-    size_t suffix = 0;
-    while (suffix < a.size() - prefix && suffix < b.size() - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
-        ++suffix;
-    Rect damage;
-    for (size_t i = prefix; i < a.size() - suffix; ++i) damage = Union(damage, a[i].bounds);
-    for (size_t i = prefix; i < b.size() - suffix; ++i) damage = Union(damage, b[i].bounds);
-    return WholePixels(damage);
-}
-
 void DisplayList::Replay(Painter& painter, const std::optional<Rect>& clip) const
 {
     if (clip) painter.PushClip(*clip);
@@ -98,8 +75,31 @@ void DisplayList::Replay(Painter& painter, const std::optional<Rect>& clip) cons
     size_t start = FirstVisible(commands, clip.value_or(Everywhere), open);
     for (size_t i : open) painter.PushClip(commands[i].rect);
     painter.Prepare(std::span<const DrawCommand>(commands).subspan(start));
+    ReplayFrom(painter, start, clip);
+    if (clip) painter.PopClip();
+}
+
+void DisplayList::Replay(Painter& painter, std::span<const Rect> parts) const
+{
+    painter.Prepare(commands);
+    for (const Rect& part : parts) {
+        painter.PushClip(part);
+        std::vector<size_t> open;
+        size_t start = FirstVisible(commands, part, open);
+        for (size_t i : open) painter.PushClip(commands[i].rect);
+        ReplayFrom(painter, start, part);
+        painter.PopClip();
+    }
+}
+
+void DisplayList::ReplayFrom(Painter& painter, size_t start, const std::optional<Rect>& clip) const
+{
     for (size_t i = start; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
+        // What cannot reach the clip costs nothing.
+        if (clip && c.kind != DrawCommand::Kind::PushClip && c.kind != DrawCommand::Kind::PopClip
+            && c.kind != DrawCommand::Kind::Clear && c.bounds.Intersect(*clip).IsEmpty())
+            continue;
         switch (c.kind) {
         case DrawCommand::Kind::Clear:
             if (clip)
@@ -123,7 +123,6 @@ void DisplayList::Replay(Painter& painter, const std::optional<Rect>& clip) cons
         case DrawCommand::Kind::PopClip: painter.PopClip(); break;
         }
     }
-    if (clip) painter.PopClip();
 }
 
 DrawCommand& RecordingPainter::Add(DrawCommand::Kind kind, const Rect& bounds)

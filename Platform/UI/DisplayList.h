@@ -7,6 +7,7 @@
 #include "Platform/UI/Rect.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,18 +37,20 @@ struct DrawCommand {
 };
 
 // The calls of one frame, recorded so that a frame can be compared with the one before and
-// only what changed drawn again: in the software renderer a frame that looks like the last
+// only what changed drawn again (FindDamage): in the software renderer a frame that looks like the last
 // one costs nothing, and a button that changes its tint repaints only itself.
 class DisplayList {
 public:
     std::vector<DrawCommand> commands;
 
-    // The smallest rectangle (whole pixels) outside which `next` draws exactly what this list
-    // drew; empty when the two lists are the same.
-    Rect DamageTo(const DisplayList& next) const;
     // Draws the list; with `clip`, only inside it (a clear becomes a fill of the clip). What
     // an opaque fill later in the list covers whole is skipped: it could not show.
     void Replay(Painter& painter, const std::optional<Rect>& clip = std::nullopt) const;
+    // Draws the list inside each of `parts` in turn, as the only part of the frame to change.
+    void Replay(Painter& painter, std::span<const Rect> parts) const;
+
+private:
+    void ReplayFrom(Painter& painter, size_t start, const std::optional<Rect>& clip) const;
 };
 
 // A painter that records into a display list instead of drawing. Text bounds are asked of

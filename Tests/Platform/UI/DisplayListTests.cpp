@@ -11,6 +11,7 @@
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/ParticleEffect.h"
 #include "Platform/UI/Screen.h"
 
 #include <gtest/gtest.h>
@@ -32,29 +33,6 @@ DrawCommand Fill(Rect rect, Color color)
 }
 
 } // namespace
-
-TEST(DisplayList, DamageIsWhereTheTwoFramesDiffer)
-{
-    DisplayList a;
-    a.commands = {Fill({0, 0, 100, 100}, Color::White), Fill({10, 10, 20, 20}, Color::Black), Fill({50, 50, 10, 10}, Color::Black)};
-    DisplayList same = a;
-    EXPECT_TRUE(a.DamageTo(same).IsEmpty());
-
-    DisplayList recoloured = a;
-    recoloured.commands[1].color = {1, 0, 0, 1};
-    EXPECT_EQ(a.DamageTo(recoloured), (Rect{10, 10, 20, 20}));
-
-    DisplayList moved = a;
-    moved.commands[2].rect = moved.commands[2].bounds = {70.5f, 50, 10, 10};
-    EXPECT_EQ(a.DamageTo(moved), (Rect{50, 50, 31, 10})) << "old and new place, in whole pixels";
-
-    DisplayList shorter = a;
-    shorter.commands.pop_back();
-    EXPECT_EQ(a.DamageTo(shorter), (Rect{50, 50, 10, 10}));
-    DisplayList longer = a;
-    longer.commands.insert(longer.commands.begin() + 1, Fill({0, 90, 5, 5}, Color::Black));
-    EXPECT_EQ(a.DamageTo(longer), (Rect{0, 90, 5, 5}));
-}
 
 namespace {
 
@@ -219,4 +197,48 @@ TEST_F(RetainedFrames, AnUnchangedFrameDrawsNothingAndAChangeRedrawsOnlyItsPart)
     canvas->Invalidate();
     Frame();
     EXPECT_EQ(Pixels(), moved);
+}
+
+// Sparks flying over cards, a shadow and text drawn at a smaller scale: every frame drawn
+// only where it changed looks exactly like the same frame drawn whole, and while the sparks
+// fly only a part of the screen is drawn again.
+TEST_F(RetainedFrames, FireworksOverCardsAndScaledTextLookAsIfEveryFrameWereDrawnWhole)
+{
+    Card("First", {40, -40}, Color::White);
+    auto& second = Card("Second", {40, -400}, {0.9f, 0.95f, 1, 1});
+    second.GetComponentsInChildren<RectTransform>(true).back()->LocalScale = {0.75f, 0.75f, 1};
+    // Rows of words drawn at three quarters of their size, as a long word list is.
+    for (int row = 0; row < 14; ++row) {
+        auto& line = scene->Root().CreateChild("Line " + std::to_string(row));
+        auto& rect = line.AddComponent<RectTransform>();
+        rect.Place({0.5f, 1}, {0.5f, 1}, {0, -700.0f - 70 * row}, {1000, 60});
+        rect.LocalScale = {0.75f, 0.75f, 1};
+        auto& words = line.AddComponent<Label>();
+        words.Text = "camel - goldfish - gorilla - hedgehog - horse";
+        words.Color = {0.2f, 0.3f, 0.6f, 1};
+    }
+    auto& sky = scene->Root().CreateChild("Fireworks");
+    sky.AddComponent<RectTransform>().Stretch();
+    auto& fireworks = sky.AddComponent<ParticleEffect>();
+    fireworks.Rockets = 6;
+    fireworks.Duration = 1.2f;
+    fireworks.BurstLow = 0.3f;
+    Frame();
+    fireworks.Play();
+    const float screenArea = canvas->Viewport().pixelSize.x * canvas->Viewport().pixelSize.y;
+    float drawn = 0;
+    int compared = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frame();
+        drawn += canvas->LastDamageArea();
+        if (frame % 5 != 4 || canvas->PartialFrames() == 0) continue;
+        auto partial = Pixels();
+        canvas->Invalidate();
+        canvas->LateStage();
+        screen->Present();
+        ASSERT_EQ(Pixels(), partial) << "frame " << frame;
+        ++compared;
+    }
+    EXPECT_GT(compared, 20);
+    EXPECT_LT(drawn / 150, 0.5f * screenArea) << "sparks apart redraw their own places, not the screen";
 }
