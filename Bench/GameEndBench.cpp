@@ -4,50 +4,19 @@
 //   build/release/Bench/bench_gameend
 // The store lives in a WAL database on disk, as in the game.
 
-#include "Platform/Backend/Headless/HeadlessScreen.h"
-#include "Platform/Backend/Sdl/SdlFonts.h"
-#include "Platform/Backend/Sdl/SdlScreen.h"
-#include "Platform/Random/Random.h"
-#include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneObject.h"
-#include "Platform/Storage/PreferenceStore.h"
-#include "Platform/Storage/Resources.h"
-#include "Platform/Text/TextShaper.h"
-#include "Platform/Time/Clock.h"
-#include "Platform/UI/Canvas.h"
-#include "Scene/GameScene.h"
+#include "GameWorld.h"
 #include "Scripts/Game/Board/BoardController.h"
 #include "Scripts/Game/Cell/CellController.h"
-#include "Scripts/Game/Words/WordsController.h"
-#include "Scripts/GameController.h"
+#include "Scripts/GameEnd/GameEndController.h"
 #include "Scripts/UniqueWords/UniqueWordCounterManager.h"
 
-#include "BenchServices.h"
-
-#include "ContentFolder.h"
-
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <unistd.h>
 
 namespace {
 
+using namespace Bench;
 using Tandorel::Difficulties;
 using Tandorel::Languages;
-
-using Bench::ContentFolder;
-
-std::unique_ptr<Platform::PreferenceStore> OpenStore(const std::filesystem::path& folder, std::string& error)
-{
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return Platform::PreferenceStore::Open((folder / "preferences.sqlite").string(), error);
-}
 
 // `count` words stored for English, in chunks of 50, as the unique-word store keeps them.
 void StoreWords(Platform::PreferenceStore& store, int count)
@@ -66,120 +35,43 @@ void StoreWords(Platform::PreferenceStore& store, int count)
     Tandorel::UniqueWordCounterManager::Instance().ResetForTests();
 }
 
-// The whole game scene with a Hard board dealt, onboarding done, on a screen of the mode.
-struct World {
-    std::string error;
-    std::unique_ptr<Platform::Sdl::Fonts> fonts = Platform::Sdl::Fonts::Create(error);
-    std::unique_ptr<Platform::UI::Screen> screen;
-    Platform::ManualClock clock;
-    Platform::SeededRandom random {1};
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tandorel-bench-gameend-" + std::to_string(getpid()));
-    std::unique_ptr<Platform::PreferenceStore> store = OpenStore(folder, error);
-    Platform::Resources resources {ContentFolder()};
-    std::optional<Bench::BenchServices> services; // made once the store and the clock are installed
-    std::unique_ptr<Platform::Scene> scene;
-    std::unique_ptr<Platform::UI::Canvas> canvas;
-    Tandorel::GameController* controller = nullptr;
-
-    explicit World(bool draw)
+// A Hard game of the world's, every placement found but the last.
+struct HardGame {
+    GameWorld& world;
+    Tandorel::BoardController& Board() const { return *world.controller->CurrentBoard(); }
+    void FindAllButLast() const
     {
-        if (!fonts || !store) return;
-        if (draw) {
-            Platform::Sdl::WindowOptions options;
-            options.offscreen = true;
-            options.contentFolder = ContentFolder();
-            screen = Platform::Sdl::OpenWindow(options, *fonts, error);
-        } else {
-            screen = std::make_unique<Platform::Headless::HeadlessScreen>();
-        }
+        const auto placements = world.controller->Data()->Placements;
+        for (size_t i = 0; i + 1 < placements.size(); ++i) Select(placements[i]);
     }
-
-    bool Start(Platform::Text::TextShaper& shaper)
+    void FindLast() const { Select(world.controller->Data()->Placements.back()); }
+    bool Select(const Tandorel::Placement& p) const
     {
-        if (!screen) return false;
-        Platform::Text::TextShaper::Scope shaperScope(shaper);
-        services.emplace();
-        scene = std::make_unique<Platform::Scene>(clock);
-        canvas = std::make_unique<Platform::UI::Canvas>(*scene, *screen);
-        Tandorel::BuildGameScene(*scene);
-        Frame();
-        Frame();
-        Bench::BenchServices::AcceptTerms(*scene);
-        controller = scene->Root().GetComponentsInChildren<Tandorel::GameController>(true).front();
-        controller->StartGame(Languages::English, "Mixed", Difficulties::Hard);
-        controller->FinishOnboarding();
-        if (controller->onboardingStart) controller->onboardingStart->SetActive(false);
-        for (int i = 0; i < 10; ++i) Frame();
-        return controller->CurrentBoard() != nullptr;
-    }
-
-    ~World() { std::filesystem::remove_all(folder); }
-
-    // Selects every placement of the board but the last.
-    void FindAllButLast()
-    {
-        auto& board = *controller->CurrentBoard();
-        const auto placements = controller->Data()->Placements;
-        for (size_t i = 0; i + 1 < placements.size(); ++i) SelectPlacement(board, placements[i]);
-    }
-    bool SelectPlacement(Tandorel::BoardController& board, const Tandorel::Placement& p)
-    {
-        return controller->SelectWord(*board.CellAt(p.StartingRowIndex, p.StartingColumnIndex),
-                                      *board.CellAt(p.EndingRowIndex, p.EndingColumnIndex));
-    }
-
-    void Frame()
-    {
-        clock.Advance(Platform::TimeSpan(Platform::TimeSpan::TicksPerSecond / 60));
-        canvas->PumpEvents();
-        scene->Step(1.0f / 60.0f);
-        screen->Present();
+        return world.controller->SelectWord(*Board().CellAt(p.StartingRowIndex, p.StartingColumnIndex),
+                                            *Board().CellAt(p.EndingRowIndex, p.EndingColumnIndex));
     }
 };
-
-struct Scopes {
-    Platform::Clock::Scope clock;
-    Platform::Random::Scope random;
-    Platform::PreferenceStore::Scope store;
-    Platform::Resources::Scope resources;
-    Platform::Text::TextShaper::Scope shaper;
-    explicit Scopes(World& w)
-        : clock(w.clock), random(w.random), store(*w.store), resources(w.resources), shaper(w.fonts->Shaper())
-    {
-    }
-};
-
-void ReportPercentiles(benchmark::State& state, std::vector<double>& micros)
-{
-    if (micros.empty()) return;
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p95_us"] = micros[micros.size() * 95 / 100];
-}
-
 
 // The last word of a Hard game found: the clock stopped, the new words stored (20,000 English
 // words already in the store), the score and the history recorded and both records written.
 void FinishHardGame(benchmark::State& state)
 {
-    World world(false);
-    Scopes scopes(world);
-    std::vector<double> micros;
-    if (!world.Start(world.fonts->Shaper())) {
-        state.SkipWithError("no Hard board was dealt");
+    GameWorld world(Drawing::Headless, Store::OnDisk);
+    if (!world.Ready() || !world.StartGame(Languages::English, "Mixed", Difficulties::Hard)) {
+        state.SkipWithError(world.Ready() ? "no Hard board was dealt" : world.Fault());
         return;
     }
+    HardGame game {world};
+    std::vector<double> micros;
     for (auto _ : state) {
         state.PauseTiming();
         StoreWords(*world.store, 20000);
         world.controller->StartGame(Languages::English, "Mixed", Difficulties::Hard);
-        world.FindAllButLast();
-        auto& board = *world.controller->CurrentBoard();
-        const auto last = world.controller->Data()->Placements.back();
+        game.FindAllButLast();
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
-        world.SelectPlacement(board, last);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        game.FindLast();
+        micros.push_back(MicrosSince(start));
         state.PauseTiming();
         for (int i = 0; i < 240; ++i) world.Frame(); // the end sequence runs out
         state.ResumeTiming();
@@ -192,9 +84,15 @@ BENCHMARK(FinishHardGame)->Unit(benchmark::kMicrosecond)->Iterations(30);
 // stored: the save rewrites only the last chunk and the new ones, whatever is stored before.
 void AddThirtyWords(benchmark::State& state)
 {
+    const auto folder = std::filesystem::temp_directory_path() / ("tandorel-bench-words-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
     std::string error;
-    auto folder = std::filesystem::temp_directory_path() / ("tandorel-bench-words-" + std::to_string(getpid()));
-    auto store = OpenStore(folder, error);
+    auto store = Platform::PreferenceStore::Open((folder / "preferences.sqlite").string(), error);
+    if (!store) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     Platform::PreferenceStore::Scope scope(*store);
     StoreWords(*store, static_cast<int>(state.range(0)));
     const int chunks = store->GetInt(Tandorel::WordsCounterCountKey(Languages::English), 0);
@@ -214,7 +112,7 @@ void AddThirtyWords(benchmark::State& state)
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
         manager.AddWords(Languages::English, categories, [](size_t) { return std::string(); }, words, user);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(MicrosSince(start));
     }
     manager.ResetForTests();
     store.reset();
@@ -228,24 +126,25 @@ BENCHMARK(AddThirtyWords)->Unit(benchmark::kMicrosecond)->ArgName("stored")->Arg
 // run together. Mode 0 headless, mode 1 drawn with the software renderer.
 void GameEndFrame(benchmark::State& state)
 {
-    World world(state.range(0) == 1);
-    if (!world.screen) {
-        state.SkipWithError(world.error.c_str());
+    GameWorld world(state.range(0) == 1 ? Drawing::SoftwareRenderer : Drawing::Headless, Store::OnDisk);
+    if (!world.Ready() || !world.StartGame(Languages::English, "Mixed", Difficulties::Hard)) {
+        state.SkipWithError(world.Ready() ? "no Hard board was dealt" : world.Fault());
         return;
     }
-    Scopes scopes(world);
-    if (!world.Start(world.fonts->Shaper())) {
-        state.SkipWithError("no Hard board was dealt");
-        return;
-    }
-    world.FindAllButLast();
-    world.SelectPlacement(*world.controller->CurrentBoard(), world.controller->Data()->Placements.back());
+    HardGame game {world};
+    game.FindAllButLast();
+    game.FindLast();
     for (int i = 0; i < 192; ++i) world.Frame();
+    auto* panel = world.controller->gameEndController;
+    if (!panel || !panel->Object().ActiveInHierarchy() || !world.controller->fireworks->ActiveInHierarchy()) {
+        state.SkipWithError("the end panel and the fireworks are not on the screen");
+        return;
+    }
     std::vector<double> micros;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         world.Frame();
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(MicrosSince(start));
     }
     ReportPercentiles(state, micros);
 }

@@ -5,129 +5,24 @@
 // Mode 0 is the headless backend (layout and hit testing, no drawing); mode 1 draws every
 // frame with the software renderer into an offscreen window (dummy video driver).
 
-#include "Platform/Backend/Headless/HeadlessScreen.h"
-#include "Platform/Backend/Sdl/SdlFonts.h"
-#include "Platform/Backend/Sdl/SdlScreen.h"
-#include "Platform/Random/Random.h"
-#include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneObject.h"
-#include "Platform/Storage/PreferenceStore.h"
-#include "Platform/Storage/Resources.h"
-#include "Platform/Text/TextShaper.h"
-#include "Platform/Time/Clock.h"
-#include "Platform/UI/Canvas.h"
-#include "Scene/GameScene.h"
+#include "GameWorld.h"
 #include "Scripts/Game/Board/BoardController.h"
 #include "Scripts/Game/Words/WordsController.h"
-#include "Scripts/GameController.h"
-
-#include "BenchServices.h"
-
-#include "ContentFolder.h"
-
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 
 namespace {
 
+using namespace Bench;
 using Tandorel::Difficulties;
 using Tandorel::Languages;
-
-using Bench::ContentFolder;
-
-// The whole game scene with a Hard board dealt, onboarding done, on a screen of the mode.
-struct World {
-    std::string error;
-    std::unique_ptr<Platform::Sdl::Fonts> fonts = Platform::Sdl::Fonts::Create(error);
-    std::unique_ptr<Platform::UI::Screen> screen;
-    Platform::ManualClock clock;
-    Platform::SeededRandom random {1};
-    std::unique_ptr<Platform::PreferenceStore> store = Platform::PreferenceStore::Open(":memory:", error);
-    Platform::Resources resources {ContentFolder()};
-    std::optional<Bench::BenchServices> services; // made once the store and the clock are installed
-    std::unique_ptr<Platform::Scene> scene;
-    std::unique_ptr<Platform::UI::Canvas> canvas;
-    Tandorel::GameController* controller = nullptr;
-
-    explicit World(bool draw)
-    {
-        if (!fonts || !store) return;
-        if (draw) {
-            Platform::Sdl::WindowOptions options;
-            options.offscreen = true;
-            options.contentFolder = ContentFolder();
-            screen = Platform::Sdl::OpenWindow(options, *fonts, error);
-        } else {
-            screen = std::make_unique<Platform::Headless::HeadlessScreen>();
-        }
-    }
-
-    bool Start(Platform::Text::TextShaper& shaper)
-    {
-        if (!screen) return false;
-        Platform::Text::TextShaper::Scope shaperScope(shaper);
-        services.emplace();
-        scene = std::make_unique<Platform::Scene>(clock);
-        canvas = std::make_unique<Platform::UI::Canvas>(*scene, *screen);
-        Tandorel::BuildGameScene(*scene);
-        Frame();
-        Frame();
-        Bench::BenchServices::AcceptTerms(*scene);
-        controller = scene->Root().GetComponentsInChildren<Tandorel::GameController>(true).front();
-        controller->StartGame(Languages::English, "Mixed", Difficulties::Hard);
-        controller->FinishOnboarding();
-        if (controller->onboardingStart) controller->onboardingStart->SetActive(false);
-        for (int i = 0; i < 10; ++i) Frame();
-        return controller->CurrentBoard() != nullptr;
-    }
-
-    void Frame()
-    {
-        clock.Advance(Platform::TimeSpan(Platform::TimeSpan::TicksPerSecond / 60));
-        canvas->PumpEvents();
-        scene->Step(1.0f / 60.0f);
-        screen->Present();
-    }
-};
-
-struct Scopes {
-    Platform::Clock::Scope clock;
-    Platform::Random::Scope random;
-    Platform::PreferenceStore::Scope store;
-    Platform::Resources::Scope resources;
-    Platform::Text::TextShaper::Scope shaper;
-    explicit Scopes(World& w)
-        : clock(w.clock), random(w.random), store(*w.store), resources(w.resources), shaper(w.fonts->Shaper())
-    {
-    }
-};
-
-void ReportPercentiles(benchmark::State& state, std::vector<double>& micros)
-{
-    if (micros.empty()) return;
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p95_us"] = micros[micros.size() * 95 / 100];
-}
 
 // Every 60 frames a new placement is swept found, its word struck through, and a tap selection
 // opened on another cell (rays); the selection is closed 40 frames later, so the next opens
 // after the 300 ms hold-off.
 void HardBoardFrame(benchmark::State& state)
 {
-    World world(state.range(0) == 1);
-    if (!world.screen) {
-        state.SkipWithError(world.error.c_str());
-        return;
-    }
-    Scopes scopes(world);
-    if (!world.Start(world.fonts->Shaper())) {
-        state.SkipWithError("no Hard board was dealt");
+    GameWorld world(state.range(0) == 1 ? Drawing::SoftwareRenderer : Drawing::Headless);
+    if (!world.Ready() || !world.StartGame(Languages::English, "Mixed", Difficulties::Hard)) {
+        state.SkipWithError(world.Ready() ? "no Hard board was dealt" : world.Fault());
         return;
     }
     auto& board = *world.controller->CurrentBoard();
@@ -154,7 +49,7 @@ void HardBoardFrame(benchmark::State& state)
         }
         auto start = std::chrono::steady_clock::now();
         world.Frame();
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(MicrosSince(start));
         ++frame;
     }
     ReportPercentiles(state, micros);
@@ -165,10 +60,9 @@ BENCHMARK(HardBoardFrame)->Unit(benchmark::kMicrosecond)->ArgName("mode")->Arg(0
 // read and parsed, the grid bound, the word list built, and one layout pass.
 void DealHardBoard(benchmark::State& state)
 {
-    World world(false);
-    Scopes scopes(world);
-    if (!world.Start(world.fonts->Shaper())) {
-        state.SkipWithError("no Hard board was dealt");
+    GameWorld world(Drawing::Headless);
+    if (!world.Ready() || !world.StartGame(Languages::English, "Mixed", Difficulties::Hard)) {
+        state.SkipWithError(world.Ready() ? "no Hard board was dealt" : world.Fault());
         return;
     }
     std::vector<double> micros;
@@ -176,7 +70,7 @@ void DealHardBoard(benchmark::State& state)
         auto start = std::chrono::steady_clock::now();
         world.controller->StartGame(Languages::English, "Mixed", Difficulties::Hard);
         world.canvas->LateStage();
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(MicrosSince(start));
         world.Frame();
     }
     ReportPercentiles(state, micros);
