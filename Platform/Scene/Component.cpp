@@ -1,5 +1,6 @@
 #include "Platform/Scene/Component.h"
 
+#include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneObject.h"
 
 #include <cxxabi.h>
@@ -36,6 +37,12 @@ SceneObject& Component::Object() const
 }
 
 Scene* Component::GetScene() const { return owner ? owner->GetScene() : nullptr; }
+
+Tweener& Component::Tweens() const
+{
+    if (Scene* scene = GetScene()) return scene->Tweens();
+    return Scene::Current().Tweens();
+}
 
 std::string Component::TypeName() const
 {

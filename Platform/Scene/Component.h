@@ -3,6 +3,7 @@
 #include "Platform/Core/Lifetime.h"
 #include "Platform/Scene/Forward.h"
 #include "Platform/Scene/WeakRef.h"
+#include "Platform/Tween/Forward.h"
 
 #include <memory>
 #include <stdexcept>
@@ -33,6 +34,8 @@ public:
     SceneObject& Object() const;
     // The scene of the object, or nullptr while the object is detached.
     Scene* GetScene() const;
+    // The tweens of the object's scene; of the current scene while the object is detached.
+    Tweener& Tweens() const;
     // The class name without namespace, such as "Label".
     std::string TypeName() const;
     WeakRef<Component> Weak() { return WeakRef<Component>(this); }

@@ -1,6 +1,5 @@
 #include "Platform/UI/WidgetTweens.h"
 
-#include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Tween/Tweener.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -11,18 +10,12 @@ namespace Platform::UI::WidgetTweens {
 
 namespace {
 
-Tweener& TweenerOf(const Component& component)
-{
-    if (Scene* scene = component.GetScene()) return scene->Tweens();
-    return Scene::Current().Tweens();
-}
-
 // A tween of a value read and written through a component that may go away meanwhile.
 template <class T, class C, class Get, class Set>
 TweenHandle Run(C& component, T to, float seconds, Get get, Set set, std::function<void()> onStep)
 {
     WeakRef<C> weak(&component);
-    return TweenerOf(component)
+    return component.Tweens()
         .template To<T>(get(component), to, seconds,
                         [weak, set, onStep](const T& value) {
                             if (C* target = weak.Get()) {

@@ -1,7 +1,7 @@
 #include "Scripts/GameEnd/GameEndController.h"
 
 #include "Platform/Log/Log.h"
-#include "Platform/Scene/Scene.h"
+#include "Platform/Tween/Tweener.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Tasks/Delay.h"
 #include "Platform/Tasks/Spawn.h"
@@ -31,13 +31,6 @@ constexpr int BetweenScoresMilliseconds = 2000;
 constexpr int FirstCellMilliseconds = 500;
 constexpr int BetweenCellsMilliseconds = 30;
 
-Platform::Tweener& TweensOf(const Platform::Component& component)
-{
-    if (auto* scene = component.GetScene()) return scene->Tweens();
-    return Platform::Scene::Current().Tweens();
-}
-
-
 } // namespace
 
 void GameEndController::Show(const std::string& remainingWord, int baseScore, int timeBonusScore, int totalScore,
@@ -62,7 +55,7 @@ void GameEndController::Show(const std::string& remainingWord, int baseScore, in
     for (auto* label : {baseScoreValue, timeBonusValue, totalScoreValue, newWordsScore}) {
         if (!label) continue;
         // What an earlier showing still counts stops here.
-        TweensOf(*this).StopAll(label->Object());
+        Tweens().StopAll(label->Object());
         if (label == newWordsScore) {
             label->Text.clear();
             continue;
@@ -100,7 +93,7 @@ Platform::Task GameEndController::CountUp(int showing, int baseScore, int timeBo
     if (showing != showings) co_return;
     if (newWordsScore) {
         Platform::WeakRef<Platform::UI::Label> label(newWordsScore);
-        TweensOf(*this)
+        Tweens()
             .Float(0, static_cast<float>(newWords), NewWordsSeconds,
                    [label, newWords](float v) {
                        if (auto* target = label.Get()) target->Text = GameEndTexts::NewWords(v, newWords);
@@ -122,7 +115,7 @@ void GameEndController::CountLabel(Platform::UI::Label* label, int target)
     if (auto* rect = label->Object().GetComponent<Platform::UI::RectTransform>())
         Platform::UI::WidgetTweens::Scale(*rect, {1, 1, 1}, ScoreSeconds);
     Platform::WeakRef<Platform::UI::Label> weak(label);
-    TweensOf(*this)
+    Tweens()
         .Float(0, static_cast<float>(target), ScoreSeconds,
                [weak](float v) {
                    if (auto* shown = weak.Get()) shown->Text = GameEndTexts::Count(v);

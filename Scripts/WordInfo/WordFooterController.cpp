@@ -1,6 +1,5 @@
 #include "Scripts/WordInfo/WordFooterController.h"
 
-#include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Tween/SequenceHandle.h"
 #include "Platform/Tween/Tweener.h"
@@ -22,12 +21,6 @@ constexpr float ScrollDistance = -2000;
 constexpr float ScrollSeconds = 10;
 constexpr float LastHoldSeconds = 3;
 constexpr float FadeOutSeconds = 2;
-
-Platform::Tweener& TweensOf(const Platform::Component& component)
-{
-    if (auto* scene = component.GetScene()) return scene->Tweens();
-    return Platform::Scene::Current().Tweens();
-}
 
 } // namespace
 
@@ -53,7 +46,7 @@ void WordFooterController::SetWord(const std::string& word, Languages language)
     }
     if (label) label->Text = BannerText(!located, word, translation, description);
 
-    auto& tweens = TweensOf(*this);
+    auto& tweens = Tweens();
     if (labelContainer) tweens.StopAll(*labelContainer);
     SetOpacity(0);
     if (labelRect) labelRect->SetOffsetMin({0, 0});
@@ -71,7 +64,7 @@ Platform::TweenHandle WordFooterController::StartMovement(int sequence)
     // The movement's step needs its own handle, and the sequence it belongs to may be replaced
     // by the result of its end; both are kept where the step can reach them.
     auto state = std::make_shared<std::pair<int, Platform::TweenHandle>>(sequence, Platform::TweenHandle {});
-    auto& tweens = TweensOf(*this);
+    auto& tweens = Tweens();
     state->second = tweens.Float(0, ScrollDistance, ScrollSeconds, [this, state](float value) {
         if (label && label->IsTruncated()) {
             if (labelRect) labelRect->SetOffsetMin({value, 0});
@@ -88,7 +81,7 @@ int WordFooterController::OnTweenMovementFinished(int sequence, Platform::TweenH
 {
     movement.Cancel();
     if (sequence != currentTween) return sequence;
-    auto& tweens = TweensOf(*this);
+    auto& tweens = Tweens();
     auto fadeOut = tweens.Float(1, 0, FadeOutSeconds, [this](float v) { SetOpacity(v); });
     auto next = tweens.Sequence().AppendInterval(LastHoldSeconds).Append(fadeOut);
     if (labelContainer) next.SetTarget(*labelContainer);

@@ -3,7 +3,7 @@
 #include "Platform/Input/EventTrigger.h"
 #include "Platform/Json/EnumNames.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Scene/Scene.h"
+#include "Platform/Tween/Tweener.h"
 #include "Platform/Tasks/Delay.h"
 #include "Platform/Tasks/Spawn.h"
 #include "Platform/Time/Clock.h"
@@ -194,7 +194,7 @@ void BoardController::SetAsFound(CellController& startingCell, CellController& e
         return Platform::Task();
     });
 
-    auto& tweens = GetScene() ? GetScene()->Tweens() : Platform::Scene::Current().Tweens();
+    auto& tweens = Tweens();
     int k = 0;
     Platform::WeakRef<BoardController> self(this);
     auto sweep = ForEachCell(startingCell, endingCell, [&](int row, int column) {

@@ -1,7 +1,7 @@
 #include "Scripts/Game/Cell/CellController.h"
 
 #include "Platform/Input/EventTrigger.h"
-#include "Platform/Scene/Scene.h"
+#include "Platform/Tween/Tweener.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
@@ -15,13 +15,6 @@ constexpr float HighlightTweenSeconds = 0.05f;
 constexpr float StateTweenSeconds = 1.0f;
 constexpr float AnimatorSwitchOffSeconds = 3.0f;
 constexpr const char* ScaleUpTrigger = "BoardCell_LetterScaleUp";
-
-// The tweens of the cell's own scene; a cell not (yet) under a scene uses the current one.
-Platform::Tweener& TweensOf(const Platform::Component& component)
-{
-    if (auto* scene = component.GetScene()) return scene->Tweens();
-    return Platform::Scene::Current().Tweens();
-}
 
 } // namespace
 
@@ -86,7 +79,7 @@ void CellController::Animate()
     // earlier one. The call is aimed at no object: a colour state stops every tween of the
     // background's object, which may be the cell's own, and must not take the switch-off along.
     Platform::WeakRef<Platform::UI::Animator> weak(animator);
-    TweensOf(*this).DelayedCall(AnimatorSwitchOffSeconds, [weak] {
+    Tweens().DelayedCall(AnimatorSwitchOffSeconds, [weak] {
         auto* target = weak.Get();
         if (!target) return;
         target->SetEnabled(false);
@@ -100,7 +93,7 @@ void CellController::SetColor(Platform::Color color, bool tween, float tweenDura
 {
     if (label) label->Color = CellSetup.DefaultFontColor;
     if (!background) return;
-    auto& tweens = TweensOf(*this);
+    auto& tweens = Tweens();
     if (activeLean) {
         // Stopped where it stands: the background keeps the colour it shows now.
         tweens.StopAll(background->Object());
