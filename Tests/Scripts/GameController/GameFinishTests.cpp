@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace Tandorel;
 
 namespace {
@@ -105,6 +107,36 @@ TEST_F(GameFinishOnBrokenContent, TheGameStillFinishesIsRecordedAndSaysWhatWasMi
     // The end sequence runs on without a panel in this scene, and nothing fails.
     RunFor(4);
     EXPECT_TRUE(controller->GetLibraryEntryData().empty());
+}
+
+// A board file is read when its game is dealt or resumed, never at its end: one that goes away
+// while the game is played (the content folder changed under a running game) takes nothing
+// from the finish, which works from the board in hand. (A finished game is never resumed, so
+// its board file is not looked for again.)
+TEST_F(GameFinishOnBrokenContent, ABoardFileGoneWhileTheGameIsPlayedTakesNothingFromItsEnd)
+{
+    controller->StartGame(Languages::English, "Letters", Difficulties::Easy);
+    ASSERT_NE(controller->Data(), nullptr);
+    ASSERT_TRUE(std::filesystem::remove(content.Path() / "Boards/English/Letters/Easy/F.json"));
+    RunFor(10); // about 290 s of the allowance left
+    Platform::Log::Capture log;
+    for (int r = 0; r < 8; ++r) {
+        cells[0]->RowIndex = cells[1]->RowIndex = r;
+        cells[0]->ColumnIndex = 0;
+        cells[1]->ColumnIndex = 7;
+        ASSERT_TRUE(controller->SelectWord(*cells[0], *cells[1]));
+    }
+    RunFor(4);
+    ASSERT_TRUE(controller->UserData()->LastGame->IsFinished);
+    for (const auto& e : log.Errors()) EXPECT_EQ(e.find("Boards/English/Letters/Easy/F"), std::string::npos) << e;
+
+    auto history = Platform::Json::Read<PersistedHistory>(store->GetString(GameController::HistoryKey));
+    ASSERT_TRUE(history.Ok() && history.value);
+    ASSERT_EQ(history.value->HistoryEntries.size(), 1u);
+    EXPECT_EQ(history.value->WordsCount, 8);
+    auto user = Platform::Json::Read<PersistedUserData>(store->GetString(GameController::UserDataKey));
+    ASSERT_TRUE(user.Ok() && user.value && user.value->Score);
+    EXPECT_EQ(*user.value->Score->Find(Difficulties::Easy), 20 + 19);
 }
 
 } // namespace
