@@ -374,14 +374,18 @@ void PreferenceStore::Notify(std::string_view key, ValueRef value)
     if (const auto* text = std::get_if<std::string_view>(&value); text && writeObserver) writeObserver(key, *text);
 }
 
+bool PreferenceStore::Refused(std::string_view key)
+{
+    if (!IsReadOnly(key)) return false;
+    if (refusalsLogged.emplace(key).second)
+        Log::Error("Preference store: \"" + std::string(key)
+                   + "\" is not written: what is stored there could not be read in this run, and it is kept as it is");
+    return true;
+}
+
 bool PreferenceStore::Write(std::string_view key, ValueRef value)
 {
-    if (IsReadOnly(key)) {
-        if (refusalsLogged.emplace(key).second)
-            Log::Error("Preference store: \"" + std::string(key)
-                       + "\" is not written: what is stored there could not be read in this run, and it is kept as it is");
-        return false;
-    }
+    if (Refused(key)) return false;
     // Behind a kept write, a write waits its turn so the database never holds a newer value
     // with an older one missing.
     if (!pending.empty()) {
@@ -400,6 +404,41 @@ bool PreferenceStore::Write(std::string_view key, ValueRef value)
     }
     LogWriteFailure(key, sqlite3_errmsg(db));
     Keep(key, value);
+    return false;
+}
+
+bool PreferenceStore::WriteTogether(std::span<const Entry> writes)
+{
+    std::vector<const Entry*> allowed;
+    for (const auto& w : writes)
+        if (!Refused(w.key)) allowed.push_back(&w);
+    if (allowed.empty()) return writes.empty();
+    // Behind a kept write they wait their turn, as one write does.
+    if (!pending.empty()) {
+        for (const auto* w : allowed) Keep(w->key, w->value);
+        return false;
+    }
+    std::string why;
+    int rc = Exec(db, "BEGIN IMMEDIATE", why) ? SQLITE_OK : sqlite3_errcode(db) & 0xff;
+    for (size_t i = 0; rc == SQLITE_OK && i < allowed.size(); ++i) {
+        rc = Upsert(allowed[i]->key, allowed[i]->value);
+        if (rc != SQLITE_OK) why = sqlite3_errmsg(db);
+    }
+    if (rc == SQLITE_OK && !Exec(db, "COMMIT", why)) rc = sqlite3_errcode(db) & 0xff;
+    if (rc == SQLITE_OK) {
+        for (const auto* w : allowed) Notify(w->key, w->value);
+        return allowed.size() == writes.size();
+    }
+    std::string ignored;
+    Exec(db, "ROLLBACK", ignored);
+    if (!MayPass(rc)) {
+        Log::Error("Preference store: writing \"" + std::string(allowed.front()->key) + "\" and "
+                   + std::to_string(allowed.size() - 1) + " more together failed (" + why
+                   + "); the values stored before stay as they were");
+        return false;
+    }
+    LogWriteFailure(allowed.front()->key, why);
+    for (const auto* w : allowed) Keep(w->key, w->value);
     return false;
 }
 

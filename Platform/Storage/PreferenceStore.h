@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -74,6 +75,17 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     bool SetInt(std::string_view key, int value);
 
+    // One write of WriteTogether: a text or a whole number under a key.
+    struct Entry {
+        std::string_view key;
+        std::variant<std::string_view, int> value;
+    };
+    // Writes them all in one transaction: either every one is in the database, or (the
+    // database refused or was busy) every one is kept for FlushPendingWrites, which writes them
+    // together again, and reads already see them. A key refused for this run is left out, as
+    // by SetString. True when all of them are in the database now.
+    bool WriteTogether(std::span<const Entry> writes);
+
     // Writes every kept write in one transaction, waiting at most `wait` for a lock. True when
     // none is left.
     bool FlushPendingWrites(std::chrono::milliseconds wait = FrameSafeWait);
@@ -105,6 +117,7 @@ private:
     PreferenceStore() = default;
     sqlite3_stmt* Prepare(sqlite3_stmt*& cached, const char* sql);
     bool Write(std::string_view key, ValueRef value);
+    bool Refused(std::string_view key);
     // SQLITE_OK, or the primary result code of the failure.
     int Upsert(std::string_view key, ValueRef value);
     void Keep(std::string_view key, ValueRef value);

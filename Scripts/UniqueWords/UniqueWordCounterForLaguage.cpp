@@ -131,8 +131,9 @@ void UniqueWordCounterForLaguage::AddWords(Languages language, const std::vector
 void UniqueWordCounterForLaguage::Save(Languages language)
 {
     if (unreadable) return; // said once, when the language was loaded
-    auto& store = Platform::PreferenceStore::Current();
-    int count = static_cast<int>(storages.size());
+    const int count = static_cast<int>(storages.size());
+    // The chunks and their count go in together: a save is in the store whole or not at all.
+    std::vector<std::string> keys, texts;
     for (int i = std::max(lastStoredCounter, 1); i <= count; ++i) {
         std::string joined;
         const auto& chunk = storages[static_cast<size_t>(i - 1)];
@@ -140,10 +141,15 @@ void UniqueWordCounterForLaguage::Save(Languages language)
             if (k) joined += ',';
             joined += chunk[k];
         }
-        store.SetString(WordsCounterKey(language, i), joined);
+        keys.push_back(WordsCounterKey(language, i));
+        texts.push_back(std::move(joined));
     }
+    keys.push_back(WordsCounterCountKey(language));
+    std::vector<Platform::PreferenceStore::Entry> writes;
+    for (size_t i = 0; i + 1 < keys.size(); ++i) writes.push_back({keys[i], texts[i]});
+    writes.push_back({keys.back(), count});
+    Platform::PreferenceStore::Current().WriteTogether(writes);
     lastStoredCounter = count;
-    store.SetInt(WordsCounterCountKey(language), count);
 }
 
 } // namespace Tandorel

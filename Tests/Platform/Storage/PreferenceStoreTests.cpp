@@ -159,6 +159,44 @@ TEST(PreferenceStore, AWriteThatMeetsALockIsKeptAndWrittenLater)
     EXPECT_TRUE(store->SetString("userData", "third")) << "writes go straight through again";
 }
 
+// Writes made together are in the database together or not at all: behind a lock all of them
+// are kept (and read back), and the next flush writes them in one transaction; a key refused
+// for the run is left out and the others still go in.
+TEST(PreferenceStore, WritesMadeTogetherAreStoredTogetherOrKeptTogether)
+{
+    FileStore file;
+    auto store = file.Open();
+    std::vector<std::string> observed;
+    store->SetWriteObserver([&](std::string_view key, std::string_view value) { observed.push_back(std::string(key) + "=" + std::string(value)); });
+    const std::vector<PreferenceStore::Entry> save {{"chunk_1", "a,b"}, {"chunk_2", "c"}, {"count", 2}};
+    EXPECT_TRUE(store->WriteTogether(save));
+    EXPECT_EQ(store->GetString("chunk_2"), "c");
+    EXPECT_EQ(store->GetInt("count", 0), 2);
+    EXPECT_EQ(observed, std::vector<std::string>({"chunk_1=a,b", "chunk_2=c"}));
+    EXPECT_TRUE(store->WriteTogether({})) << "nothing to write";
+
+    OtherConnection other(file.path);
+    other.Run("BEGIN IMMEDIATE");
+    Log::Capture log;
+    const std::vector<PreferenceStore::Entry> next {{"chunk_2", "c,d"}, {"count", 3}, {"chunk_3", "e"}};
+    EXPECT_FALSE(store->WriteTogether(next));
+    EXPECT_TRUE(store->HasPendingWrites());
+    EXPECT_EQ(store->GetString("chunk_2"), "c,d") << "reads see what is kept";
+    EXPECT_EQ(store->GetInt("count", 0), 3);
+    EXPECT_EQ(log.Errors().size(), 1u);
+    other.Run("COMMIT");
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "2") << "none of them went in";
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='chunk_3'"), "");
+    EXPECT_TRUE(store->FlushPendingWrites());
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "3");
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='chunk_3'"), "e");
+
+    store->MakeReadOnly("chunk_3");
+    EXPECT_FALSE(store->WriteTogether(std::vector<PreferenceStore::Entry> {{"chunk_3", "x"}, {"count", 4}}));
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='chunk_3'"), "e") << "the refused key is kept as it is";
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "4") << "the others are written";
+}
+
 TEST(PreferenceStore, AKeyThatCouldNotBeReadIsNeverWrittenOverInThatRun)
 {
     FileStore file;
