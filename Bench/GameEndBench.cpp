@@ -8,6 +8,7 @@
 #include "Scripts/Game/Board/BoardController.h"
 #include "Scripts/Game/Cell/CellController.h"
 #include "Scripts/GameEnd/GameEndController.h"
+#include "Scripts/UniqueWords/UniqueWordCounterForLaguage.h"
 #include "Scripts/UniqueWords/UniqueWordCounterManager.h"
 
 #include <unistd.h>
@@ -80,8 +81,11 @@ void FinishHardGame(benchmark::State& state)
 }
 BENCHMARK(FinishHardGame)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
-// Adding 30 new words to the unique-word store and saving it, with `range(0)` words already
-// stored: the save rewrites only the last chunk and the new ones, whatever is stored before.
+// Adding 30 new words (never found before) to a language's unique-word store and saving it,
+// with `range(0)` words already stored, the language loaded once, as at the start of a game.
+// Each save rewrites only the last chunk and writes the new one and the count, whatever is
+// stored before. `range(1)` 1 evicts the processor's caches before each save (as the game
+// played since the language was loaded does), 0 leaves them as the last save left them.
 void AddThirtyWords(benchmark::State& state)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("tandorel-bench-words-" + std::to_string(getpid()));
@@ -97,29 +101,38 @@ void AddThirtyWords(benchmark::State& state)
     StoreWords(*store, static_cast<int>(state.range(0)));
     const int chunks = store->GetInt(Tandorel::WordsCounterCountKey(Languages::English), 0);
     const std::string lastChunk = store->GetString(Tandorel::WordsCounterKey(Languages::English, chunks));
-    Tandorel::CategoriesHash categories;
-    Tandorel::PersistedUserData user;
-    std::vector<std::string> words;
-    for (int i = 0; i < 30; ++i) words.push_back("new" + std::to_string(i));
-    auto& manager = Tandorel::UniqueWordCounterManager::Instance();
+    Tandorel::UniqueWordCounterForLaguage language;
+    language.Load(Languages::English);
+    const auto loadedLast = language.storages.back();
+    std::vector<char> elsewhere(64u << 20);
     std::vector<double> micros;
+    int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         store->SetInt(Tandorel::WordsCounterCountKey(Languages::English), chunks);
         store->SetString(Tandorel::WordsCounterKey(Languages::English, chunks), lastChunk);
-        manager.ResetForTests();
-        manager.GetLocatedWords(Languages::English);
+        language.storages.resize(static_cast<size_t>(chunks));
+        language.storages.back() = loadedLast;
+        language.lastStoredCounter = chunks;
+        std::vector<std::string> words;
+        for (int i = 0; i < 30; ++i) words.push_back("new" + std::to_string(round) + "_" + std::to_string(i));
+        ++round;
+        if (state.range(1) == 1)
+            for (size_t i = 0; i < elsewhere.size(); i += 64) elsewhere[i] = static_cast<char>(elsewhere[i] + 1);
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
-        manager.AddWords(Languages::English, categories, [](size_t) { return std::string(); }, words, user);
+        language.AddWords(Languages::English, words);
         micros.push_back(MicrosSince(start));
     }
-    manager.ResetForTests();
     store.reset();
     std::filesystem::remove_all(folder);
     ReportPercentiles(state, micros);
 }
-BENCHMARK(AddThirtyWords)->Unit(benchmark::kMicrosecond)->ArgName("stored")->Arg(100)->Arg(100000)->Iterations(200);
+BENCHMARK(AddThirtyWords)
+    ->Unit(benchmark::kMicrosecond)
+    ->ArgNames({"stored", "cold"})
+    ->ArgsProduct({{100, 100000}, {0, 1}})
+    ->Iterations(300);
 
 // Frames of the game screen from 3.2 s after the last word of a Hard game for 3 s: the end
 // panel's count-ups and closing-word cells, the fireworks and the grid's closing-word colouring
