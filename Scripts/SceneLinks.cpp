@@ -27,10 +27,6 @@
 #include "Scripts/Leaderboard/LeaderboardController.h"
 #include "Scripts/Leaderboard/LeaderboardTabController.h"
 #include "Scripts/LeaderboardController.h"
-#include "Scripts/Library/LibraryController.h"
-#include "Scripts/Library/LibraryDifficultyEntryController.h"
-#include "Scripts/Library/LibraryEntryController.h"
-#include "Scripts/Library/LibraryEntryPopup.h"
 #include "Scripts/MainScreen/LanuageSelectionController.h"
 #include "Scripts/MenuScreenLinks.h"
 #include "Scripts/MainScreen/Paging.h"
@@ -41,11 +37,6 @@
 #include "Scripts/Popups/ChangeNickPopupController.h"
 #include "Scripts/Popups/PopupButtons.h"
 #include "Scripts/RankController.h"
-#include "Scripts/Stats/StatsController.h"
-#include "Scripts/Stats/StatsDifficultyController.h"
-#include "Scripts/Stats/StatsLanguageController.h"
-#include "Scripts/Stats/StatsProgressionController.h"
-#include "Scripts/Stats/StatsProgressionDetailController.h"
 #include "Scripts/TabController.h"
 #include "Scripts/TimerController.h"
 #include "Scripts/TipController.h"
@@ -84,15 +75,6 @@ void AddNavigationLinks(Platform::LinkTable& table)
         .template Add<Tab>("activeImage", &NavigationButton::activeImage)
         .template Add<Tab>("passiveImage", &NavigationButton::passiveImage)
         .template Add<Tab>("menuObject", &NavigationButton::menuObject);
-}
-
-template <class Row>
-void AddLibraryRowLinks(Platform::LinkTable& table)
-{
-    table.Add<Row>("levelLabel", &LibraryEntryController::levelLabel)
-        .template Add<Row>("easyDifficulty", &LibraryEntryController::easyDifficulty)
-        .template Add<Row>("mediumDifficulty", &LibraryEntryController::mediumDifficulty)
-        .template Add<Row>("hardDifficulty", &LibraryEntryController::hardDifficulty);
 }
 
 template <class List>
@@ -201,53 +183,7 @@ void AddGameLinks(Platform::LinkTable& table)
     AddHistoryListLinks<HistoryGamesController>(table);
     AddHistoryListLinks<HistoryPersonalBestController>(table);
 
-    // Library.
-    table.Add<LibraryController>("gameController", &LibraryController::gameController)
-        .Add<LibraryController>("container", &LibraryController::container)
-        .Add<LibraryController>("scrollRect", &LibraryController::scrollRect)
-        .Add<LibraryController>("entryPopup", &LibraryController::entryPopup)
-        .Add<LibraryDifficultyEntryController>("shortestTimeLabel", &LibraryDifficultyEntryController::shortestTimeLabel)
-        .Add<LibraryDifficultyEntryController>("averageTimeLabel", &LibraryDifficultyEntryController::averageTimeLabel)
-        .Add<LibraryDifficultyEntryController>("wordsLabel", &LibraryDifficultyEntryController::wordsLabel)
-        .Add<LibraryEntryPopup>("title", &LibraryEntryPopup::title)
-        .Add<LibraryEntryPopup>("description", &LibraryEntryPopup::description)
-        .Add<LibraryEntryPopup>("sourceLabel", &LibraryEntryPopup::sourceLabel)
-        .Add<LibraryEntryPopup>("buttonSource", &LibraryEntryPopup::buttonSource);
-    AddLibraryRowLinks<LibraryActiveEntryController>(table);
-    table.Add<LibraryActiveEntryController>("title", &LibraryActiveEntryController::title)
-        .Add<LibraryActiveEntryController>("progressValue", &LibraryActiveEntryController::progressValue)
-        .Add<LibraryActiveEntryController>("progressBar", &LibraryActiveEntryController::progressBar)
-        .Add<LibraryActiveEntryController>("progressBarImageFill", &LibraryActiveEntryController::progressBarImageFill)
-        .Add<LibraryActiveEntryController>("detailButton", &LibraryActiveEntryController::detailButton)
-        .Add<LibraryActiveEntryController>("animator", &LibraryActiveEntryController::animator);
-    AddLibraryRowLinks<LibraryCompletedEntryController>(table);
-    table.Add<LibraryCompletedEntryController>("title", &LibraryCompletedEntryController::title)
-        .Add<LibraryCompletedEntryController>("detailButton", &LibraryCompletedEntryController::detailButton);
-    AddLibraryRowLinks<LibraryLockedEntryController>(table);
-    table.Add<LibraryLockedEntryController>("title", &LibraryLockedEntryController::title);
-
-    // Statistics.
-    table.Add<StatsController>("gameController", &StatsController::gameController)
-        .Add<StatsController>("progressionControllers", &StatsController::progressionControllers)
-        .Add<StatsController>("languageControllers", &StatsController::languageControllers)
-        .Add<StatsController>("detailController", &StatsController::detailController)
-        .Add<StatsController>("progressionTab", &StatsController::progressionTab)
-        .Add<StatsController>("counterTab", &StatsController::counterTab)
-        .Add<StatsController>("progressionContent", &StatsController::progressionContent)
-        .Add<StatsController>("counterContent", &StatsController::counterContent)
-        .Add<StatsDifficultyController>("container", &StatsDifficultyController::container)
-        .Add<StatsDifficultyController>("figure", &StatsDifficultyController::figure)
-        .Add<StatsDifficultyController>("label", &StatsDifficultyController::label)
-        .Add<StatsLanguageController>("hardDificulty", &StatsLanguageController::hardDificulty)
-        .Add<StatsLanguageController>("mediumDificulty", &StatsLanguageController::mediumDificulty)
-        .Add<StatsLanguageController>("easyDificulty", &StatsLanguageController::easyDificulty)
-        .Add<StatsProgressionController>("label", &StatsProgressionController::label)
-        .Add<StatsProgressionController>("progressBar", &StatsProgressionController::progressBar)
-        .Add<StatsProgressionController>("progressBarFillment", &StatsProgressionController::progressBarFillment)
-        .Add<StatsProgressionController>("flag", &StatsProgressionController::flag)
-        .Add<StatsProgressionController>("button", &StatsProgressionController::button)
-        .Add<StatsProgressionDetailController>("flag", &StatsProgressionDetailController::flag)
-        .Add<StatsProgressionDetailController>("categories", &StatsProgressionDetailController::categories);
+    // The statistics screen's tab buttons (its other links, and the library's, are added by AddMenuScreenLinks).
     AddTabLinks<TabController>(table);
 
     // Menus and navigation.
