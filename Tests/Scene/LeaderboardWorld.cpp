@@ -14,6 +14,20 @@ namespace SceneTests {
 
 using namespace Tandorel;
 
+std::vector<int> Descending(int count)
+{
+    std::vector<int> points;
+    for (int i = count; i >= 1; --i) points.push_back(i * 10);
+    return points;
+}
+
+std::vector<std::string> Numbers(int from, int to)
+{
+    std::vector<std::string> out;
+    for (int i = from; i <= to; ++i) out.push_back(std::to_string(i));
+    return out;
+}
+
 std::string SeedJson(const Seed& seed)
 {
     auto list = [](const std::vector<int>& points) {

@@ -30,6 +30,10 @@ struct Seed {
 };
 // The players "P1", "P2", ... with those points.
 std::string SeedJson(const Seed& seed);
+// `count` computer players with the points count * 10, ..., 20, 10.
+std::vector<int> Descending(int count);
+// The places from `from` to `to` as the rows show them: "from", ..., "to".
+std::vector<std::string> Numbers(int from, int to);
 
 // The leaderboard screens as the game builds them, over a game controller started up on a
 // seed of our choosing, with the layout and pointer routing of a headless canvas. Log lines

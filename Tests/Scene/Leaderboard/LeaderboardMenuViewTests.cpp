@@ -12,25 +12,12 @@
 #include <gtest/gtest.h>
 
 using namespace Tandorel;
+using SceneTests::Descending;
 using SceneTests::LeaderboardWorld;
+using SceneTests::Numbers;
 using SceneTests::Seed;
 
 namespace {
-
-// `count` computer players with the points count * 10, ..., 20, 10.
-std::vector<int> Descending(int count)
-{
-    std::vector<int> points;
-    for (int i = count; i >= 1; --i) points.push_back(i * 10);
-    return points;
-}
-
-std::vector<std::string> Numbers(int from, int to)
-{
-    std::vector<std::string> out;
-    for (int i = from; i <= to; ++i) out.push_back(std::to_string(i));
-    return out;
-}
 
 void SetScore(GameController& controller, Difficulties difficulty, int points)
 {

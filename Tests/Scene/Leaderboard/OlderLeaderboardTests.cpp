@@ -17,17 +17,11 @@
 
 using namespace Tandorel;
 using namespace Platform::UI;
+using SceneTests::Descending;
 using SceneTests::LeaderboardWorld;
 using SceneTests::Seed;
 
 namespace {
-
-std::vector<int> Descending(int count)
-{
-    std::vector<int> points;
-    for (int i = count; i >= 1; --i) points.push_back(i * 10);
-    return points;
-}
 
 // The older screen over the whole canvas: three difficulty buttons with their marks, the
 // player's own row, the list, and Continue.

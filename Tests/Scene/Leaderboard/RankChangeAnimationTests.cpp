@@ -14,26 +14,14 @@
 #include <cmath>
 
 using namespace Tandorel;
+using SceneTests::Descending;
 using SceneTests::LeaderboardWorld;
+using SceneTests::Numbers;
 using SceneTests::Seed;
 
 namespace {
 
 constexpr double Frame = 1.0 / 60;
-
-std::vector<int> Descending(int count)
-{
-    std::vector<int> points;
-    for (int i = count; i >= 1; --i) points.push_back(i * 10);
-    return points;
-}
-
-std::vector<std::string> Numbers(int from, int to)
-{
-    std::vector<std::string> out;
-    for (int i = from; i <= to; ++i) out.push_back(std::to_string(i));
-    return out;
-}
 
 RankData Entry(const std::string& nick, int points) { return {nick, points, true}; }
 
