@@ -61,6 +61,17 @@ protected:
     }
     ~GameFinishOnBrokenContent() override { UniqueWordCounterManager::Instance().ResetForTests(); }
 
+    // Selects the board's eight words, each a whole row from its first letter to its last.
+    void FindEveryRow()
+    {
+        for (int r = 0; r < 8; ++r) {
+            cells[0]->RowIndex = cells[1]->RowIndex = r;
+            cells[0]->ColumnIndex = 0;
+            cells[1]->ColumnIndex = 7;
+            ASSERT_TRUE(controller->SelectWord(*cells[0], *cells[1])) << "the word of row " << r;
+        }
+    }
+
     GameController* controller = nullptr;
     TimerController* timer = nullptr;
     CellController* cells[2] {};
@@ -72,12 +83,7 @@ TEST_F(GameFinishOnBrokenContent, TheGameStillFinishesIsRecordedAndSaysWhatWasMi
     ASSERT_NE(controller->Data(), nullptr);
     RunFor(29.5); // 270.5 s of the allowance left
     Platform::Log::Capture log;
-    for (int r = 0; r < 8; ++r) {
-        cells[0]->RowIndex = cells[1]->RowIndex = r;
-        cells[0]->ColumnIndex = 0;
-        cells[1]->ColumnIndex = 7;
-        ASSERT_TRUE(controller->SelectWord(*cells[0], *cells[1]));
-    }
+    ASSERT_NO_FATAL_FAILURE(FindEveryRow());
     ASSERT_TRUE(controller->UserData()->LastGame->IsFinished);
 
     const auto errors = log.Errors();
@@ -120,12 +126,7 @@ TEST_F(GameFinishOnBrokenContent, ABoardFileGoneWhileTheGameIsPlayedTakesNothing
     ASSERT_TRUE(std::filesystem::remove(content.Path() / "Boards/English/Letters/Easy/F.json"));
     RunFor(10); // about 290 s of the allowance left
     Platform::Log::Capture log;
-    for (int r = 0; r < 8; ++r) {
-        cells[0]->RowIndex = cells[1]->RowIndex = r;
-        cells[0]->ColumnIndex = 0;
-        cells[1]->ColumnIndex = 7;
-        ASSERT_TRUE(controller->SelectWord(*cells[0], *cells[1]));
-    }
+    ASSERT_NO_FATAL_FAILURE(FindEveryRow());
     RunFor(4);
     ASSERT_TRUE(controller->UserData()->LastGame->IsFinished);
     for (const auto& e : log.Errors()) EXPECT_EQ(e.find("Boards/English/Letters/Easy/F"), std::string::npos) << e;
