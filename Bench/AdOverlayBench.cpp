@@ -7,33 +7,19 @@
 // thread in one frame (what is left when other programs take the core on a shared machine).
 //   build/release/Bench/bench_adoverlay   (target: no frame over 1 ms)
 
-#include "BenchServices.h"
+#include "GameWorld.h"
 
-#include "Platform/Backend/Headless/HeadlessScreen.h"
-#include "Platform/Backend/Sdl/SdlFonts.h"
-#include "Platform/Random/Random.h"
-#include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneObject.h"
-#include "Platform/Storage/PreferenceStore.h"
-#include "Platform/Storage/Resources.h"
-#include "Platform/Text/TextShaper.h"
-#include "Platform/Time/Clock.h"
-#include "Platform/UI/Canvas.h"
+#include "Platform/Input/InputEvent.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Screen.h"
-#include "Scene/GameScene.h"
 #include "Scripts/GameController.h"
 #include "Scripts/TipController.h"
-
-#include "ContentFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
+#include <vector>
 
 #include <time.h>
 
@@ -41,8 +27,6 @@ namespace {
 
 using Tandorel::Difficulties;
 using Tandorel::Languages;
-
-using Bench::ContentFolder;
 
 double ThreadCpuMicros()
 {
@@ -63,46 +47,31 @@ Platform::Local::LocalServicesConfig PlayingAds()
 
 void RewardedAdShownAndClosed(benchmark::State& state)
 {
-    std::string error;
-    auto fonts = Platform::Sdl::Fonts::Create(error);
-    auto store = fonts ? Platform::PreferenceStore::Open(":memory:", error) : nullptr;
-    if (!store) {
-        state.SkipWithError(error.c_str());
+    Bench::GameWorld world(Bench::Drawing::Headless, Bench::Store::InMemory, PlayingAds());
+    if (!world.Ready()) {
+        state.SkipWithError(world.Fault());
         return;
     }
-    Platform::Headless::HeadlessScreen screen;
-    Platform::ManualClock clock;
-    Platform::SeededRandom random {1};
-    Platform::Resources resources {ContentFolder()};
-    Platform::Clock::Scope clockScope(clock);
-    Platform::Random::Scope randomScope(random);
-    Platform::PreferenceStore::Scope storeScope(*store);
-    Platform::Resources::Scope resourcesScope(resources);
-    Platform::Text::TextShaper::Scope shaperScope(fonts->Shaper());
-    Bench::BenchServices services(PlayingAds());
-    Platform::Scene scene(clock);
-    Platform::UI::Canvas canvas(scene, screen);
+    auto& services = world.Services();
+    auto& canvas = *world.canvas;
     // The frame's wall time, and the CPU time of this thread, which leaves out the time other
     // programs of a shared machine took the core.
     double cpuMicros = 0;
     auto frame = [&] {
-        clock.Advance(Platform::TimeSpan(Platform::TimeSpan::TicksPerSecond / 60));
+        world.clock.Advance(Platform::TimeSpan(Platform::TimeSpan::TicksPerSecond / 60));
         const double cpuBegin = ThreadCpuMicros();
         auto begin = std::chrono::steady_clock::now();
         canvas.PumpEvents();
-        scene.Step(1.0f / 60.0f);
+        world.scene->Step(1.0f / 60.0f);
         cpuMicros = ThreadCpuMicros() - cpuBegin;
         return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
     };
-    Tandorel::BuildGameScene(scene);
-    frame();
-    frame();
-    Bench::BenchServices::AcceptTerms(scene);
-    auto* controller = scene.Root().GetComponentsInChildren<Tandorel::GameController>(true).front();
-    controller->StartGame(Languages::English, "Mixed", Difficulties::Hard);
-    controller->FinishOnboarding();
-    if (controller->onboardingStart) controller->onboardingStart->SetActive(false);
-    for (int i = 0; i < 90; ++i) frame(); // the network starts, the first advertisements load
+    auto* controller = world.controller;
+    if (!world.StartGame(Languages::English, "Mixed", Difficulties::Hard)) {
+        state.SkipWithError("no board was dealt");
+        return;
+    }
+    for (int i = 0; i < 80; ++i) frame(); // with the start's ten: the network starts, the first advertisements load
     if (!services.ads.HasRewardedAd()) {
         state.SkipWithError("no rewarded advertisement loaded");
         return;

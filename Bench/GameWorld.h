@@ -2,8 +2,8 @@
 
 // What the benchmarks of the game scene share: the whole game scene on a headless screen or
 // drawn by the software renderer into an offscreen window, on a manual clock, with the shipped
-// content, the desktop's outside services (the terms of the first run accepted) and a
-// preference store of its own; and the figures they report.
+// content, the application's information, the desktop's outside services (the terms of the
+// first run accepted) and a preference store of its own; and the figures they report.
 
 #include "Platform/Backend/Headless/HeadlessScreen.h"
 #include "Platform/Backend/Sdl/SdlFonts.h"
@@ -11,6 +11,7 @@
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/Services/AppInfo.h"
 #include "Platform/Storage/PreferenceStore.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Text/TextShaper.h"
@@ -32,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace Bench {
@@ -54,13 +56,18 @@ enum class Drawing { Headless, SoftwareRenderer };
 // In memory, or a WAL database on disk as the game keeps it.
 enum class Store { InMemory, OnDisk };
 
-// The game scene with its clock, random numbers, store, content, text shaper and outside
-// services installed for as long as the world lives (the scene goes first), its first frames
-// drawn and the terms of the first run accepted. What it writes (the store on disk) goes to a
-// folder of its own, removed at the end. Check Ready() before use; Fault() says what failed.
+// Stored texts (key, text) the store holds before the scene is built, as a returning player's.
+using StoredTexts = std::vector<std::pair<std::string, std::string>>;
+
+// The game scene with its clock, random numbers, store, content, text shaper, application
+// information and outside services (answering as `answers` says) installed for as long as the
+// world lives (the scene goes first), its first frames drawn and the terms of the first run
+// accepted. What it writes (the store on disk) goes to a folder of its own, removed at the end.
+// Check Ready() before use; Fault() says what failed.
 class GameWorld {
 public:
-    explicit GameWorld(Drawing drawing, Store kind = Store::InMemory)
+    explicit GameWorld(Drawing drawing, Store kind = Store::InMemory,
+                       Platform::Local::LocalServicesConfig answers = RefusingAds(), const StoredTexts& stored = {})
         : folder(std::filesystem::temp_directory_path() / ("tandorel-bench-" + std::to_string(getpid()) + "-" + std::to_string(++made)))
     {
         std::filesystem::remove_all(folder);
@@ -69,6 +76,7 @@ public:
         if (!fonts) return;
         store = Platform::PreferenceStore::Open(kind == Store::OnDisk ? (folder / "preferences.sqlite").string() : std::string(":memory:"), error);
         if (!store) return;
+        for (const auto& [key, text] : stored) store->SetString(key, text);
         if (drawing == Drawing::SoftwareRenderer) {
             Platform::Sdl::WindowOptions options;
             options.offscreen = true;
@@ -79,7 +87,7 @@ public:
         }
         if (!screen) return;
         scopes.emplace(*this);
-        services.emplace();
+        services.emplace(answers);
         scene = std::make_unique<Platform::Scene>(clock);
         canvas = std::make_unique<Platform::UI::Canvas>(*scene, *screen);
         Tandorel::BuildGameScene(*scene);
@@ -103,6 +111,7 @@ public:
 
     bool Ready() const { return controller != nullptr; }
     const char* Fault() const { return error.empty() ? "the game scene was not made" : error.c_str(); }
+    BenchServices& Services() { return *services; }
 
     // Deals a board with onboarding done and lets the screen settle; false when none was dealt.
     bool StartGame(Tandorel::Languages language, const std::string& category, Tandorel::Difficulties difficulty)
@@ -131,6 +140,7 @@ public:
     Platform::ManualClock clock;
     Platform::SeededRandom random {1};
     Platform::Resources resources {ContentFolder()};
+    Platform::LocalAppInfo info {"bench"};
     std::unique_ptr<Platform::Scene> scene;
     std::unique_ptr<Platform::UI::Canvas> canvas;
     Tandorel::GameController* controller = nullptr;
@@ -142,8 +152,9 @@ private:
         Platform::PreferenceStore::Scope store;
         Platform::Resources::Scope resources;
         Platform::Text::TextShaper::Scope shaper;
+        Platform::AppInfo::Scope info;
         explicit Scopes(GameWorld& w)
-            : clock(w.clock), random(w.random), store(*w.store), resources(w.resources), shaper(w.fonts->Shaper())
+            : clock(w.clock), random(w.random), store(*w.store), resources(w.resources), shaper(w.fonts->Shaper()), info(w.info)
         {
         }
     };

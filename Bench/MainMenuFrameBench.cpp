@@ -5,59 +5,26 @@
 //   build/release/Bench/bench_mainmenuframe   (TANDOREL_CONTENT_DIR names the content folder of
 //   a build outside the source tree)
 
-#include "Platform/Backend/Sdl/SdlFonts.h"
-#include "Platform/Backend/Sdl/SdlScreen.h"
-#include "Platform/Random/Random.h"
-#include "Platform/Scene/Scene.h"
-#include "Platform/Storage/PreferenceStore.h"
-#include "Platform/Storage/Resources.h"
-#include "Platform/Text/TextShaper.h"
-#include "Platform/Time/Clock.h"
-#include "Platform/UI/Canvas.h"
-#include "Platform/UI/Screen.h"
-#include "Scene/GameScene.h"
-
-#include "BenchServices.h"
-
-#include "ContentFolder.h"
+#include "GameWorld.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace {
-
-using Bench::ContentFolder;
 
 // state.range(0): 0 runs only input, frame callbacks and layout; 1 is a steady frame (drawn
 // and compared with the last one, which it matches, so nothing is painted); 2 paints the whole
 // frame every time, as the first frame does.
 void MainMenuFrame(benchmark::State& state)
 {
-    std::string error;
-    auto fonts = Platform::Sdl::Fonts::Create(error);
-    auto store = fonts ? Platform::PreferenceStore::Open(":memory:", error) : nullptr;
-    Platform::Sdl::WindowOptions options;
-    options.offscreen = true;
-    options.contentFolder = ContentFolder();
-    auto screen = store ? Platform::Sdl::OpenWindow(options, *fonts, error) : nullptr;
-    if (!screen) {
-        state.SkipWithError(error.c_str());
+    Bench::GameWorld world(Bench::Drawing::SoftwareRenderer);
+    if (!world.Ready()) {
+        state.SkipWithError(world.Fault());
         return;
     }
-    Platform::ManualClock clock;
-    Platform::SeededRandom random{1};
-    Platform::Resources resources{ContentFolder()};
-    Platform::Clock::Scope clockScope(clock);
-    Platform::Random::Scope randomScope(random);
-    Platform::PreferenceStore::Scope storeScope(*store);
-    Platform::Resources::Scope resourcesScope(resources);
-    Platform::Text::TextShaper::Scope shaperScope(fonts->Shaper());
-    Bench::BenchServices services;
-    Platform::Scene scene(clock);
-    Platform::UI::Canvas canvas(scene, *screen);
-    Tandorel::BuildGameScene(scene);
+    auto& clock = world.clock;
+    auto& scene = *world.scene;
+    auto& canvas = *world.canvas;
+    auto& screen = world.screen;
     canvas.DrawEnabled = state.range(0) != 0;
     auto frame = Platform::TimeSpan::FromMilliseconds(16);
     // Warm up: fonts opened, runs shaped and rendered, flags rasterised, the menu's tweens done.
@@ -65,7 +32,6 @@ void MainMenuFrame(benchmark::State& state)
         clock.Advance(frame);
         scene.Step(0.016f);
         screen->Present();
-        if (i == 1) Bench::BenchServices::AcceptTerms(scene);
     }
     int64_t before = canvas.FramesDrawn();
     for (auto _ : state) {
@@ -76,7 +42,7 @@ void MainMenuFrame(benchmark::State& state)
         screen->Present();
     }
     state.counters["frames_drawn"] = static_cast<double>(canvas.FramesDrawn() - before);
-    state.counters["open_fonts"] = fonts->OpenFontCount();
+    state.counters["open_fonts"] = world.fonts->OpenFontCount();
 }
 
 } // namespace

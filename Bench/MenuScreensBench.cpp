@@ -18,35 +18,20 @@
 // TabSwitching: 1,000 tab clicks round the bar, a frame after each; the scene's objects and the
 // process's resident memory before and after.
 
-#include "Platform/Backend/Headless/HeadlessScreen.h"
-#include "Platform/Backend/Sdl/SdlFonts.h"
-#include "Platform/Backend/Sdl/SdlScreen.h"
-#include "Platform/Random/Random.h"
+#include "GameWorld.h"
+
 #include "Platform/Scene/Scene.h"
-#include "Platform/Services/AppInfo.h"
-#include "Platform/Services/Local/LocalServices.h"
-#include "Platform/Storage/PreferenceStore.h"
-#include "Platform/Storage/Resources.h"
-#include "Platform/Text/TextShaper.h"
-#include "Platform/Time/Clock.h"
 #include "Platform/UI/Button.h"
-#include "Platform/UI/Canvas.h"
 #include "Platform/UI/LayoutRebuilder.h"
 #include "Platform/UI/RectTransform.h"
-#include "Platform/UI/Screen.h"
-#include "Scene/GameScene.h"
 #include "Scene/Menus/HistoryScreenBuilder.h"
 #include "Scene/Menus/LibraryScreenBuilder.h"
 #include "Scene/Menus/MenuScreen.h"
 #include "Scene/Menus/SettingsScreenBuilder.h"
 #include "Scene/Menus/StatsScreenBuilder.h"
-#include "Scene/Services/ServiceOverlays.h"
 #include "Scripts/GameController.h"
 #include "Scripts/Navigation/NavigationButton.h"
 #include "Scripts/Navigation/NavigationController.h"
-#include "Scripts/Services/AdsHelper.h"
-
-#include "ContentFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,9 +44,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include <unistd.h>
 
-using Bench::ContentFolder;
+namespace {
 
 const char* const LanguageNames[] = {"English", "Spanish", "German",   "French",  "Italian", "Portuguese", "Ukrainian", "Russian",
                                      "Czech",   "Polish",  "Japanese", "Turkish", "Hindi",   "Korean",     "Indonesian", "Dutch"};
@@ -121,92 +106,32 @@ long ResidentKilobytes()
 // The game scene on the stored records above, drawn into an offscreen window or not drawn.
 struct Menu {
     explicit Menu(bool drawn)
+        : world(drawn ? Bench::Drawing::SoftwareRenderer : Bench::Drawing::Headless, Bench::Store::InMemory, Bench::RefusingAds(),
+                {{"history", HistoryRecord()}, {"userData", UserRecord(0)}})
     {
-        std::string error;
-        fonts = Platform::Sdl::Fonts::Create(error);
-        store = fonts ? Platform::PreferenceStore::Open(":memory:", error) : nullptr;
-        if (!store) {
-            failure = error;
+        if (!world.Ready()) {
+            failure = world.Fault();
             return;
         }
-        if (drawn) {
-            Platform::Sdl::WindowOptions options;
-            options.offscreen = true;
-            options.contentFolder = ContentFolder();
-            screen = Platform::Sdl::OpenWindow(options, *fonts, error);
-            if (!screen) {
-                failure = error;
-                return;
-            }
-        } else {
-            screen = std::make_unique<Platform::Headless::HeadlessScreen>();
-        }
-        store->SetString("history", HistoryRecord());
-        store->SetString("userData", UserRecord(0));
-        scopes = std::make_unique<Scopes>(*this);
-        services = std::make_unique<Platform::Local::LocalServices>(
-            Platform::Local::LocalServicesConfig {}, overlays,
-            Platform::Local::LocalServicesSettings {"Tandorel", std::filesystem::temp_directory_path() / "tandorel-bench-menus.jsonl",
-                                                    "https://project.example/", [](const std::string&) {}});
-        ads = std::make_unique<Tandorel::AdsHelper>("banner", "rewarded", "interstitial");
-        adsScope = std::make_unique<Tandorel::AdsHelper::Scope>(*ads);
-        scene = std::make_unique<Platform::Scene>(clock);
-        canvas = std::make_unique<Platform::UI::Canvas>(*scene, *screen);
-        canvas->DrawEnabled = drawn;
-        Tandorel::BuildGameScene(*scene);
+        scene = world.scene.get();
+        world.canvas->DrawEnabled = drawn;
         for (auto* bar : scene->Root().GetComponentsInChildren<Tandorel::NavigationController>(true)) tabs = bar;
         for (int i = 0; i < 30; ++i) Frame();
-    }
-    ~Menu()
-    {
-        canvas.reset();
-        scene.reset();
-        adsScope.reset();
-        ads.reset();
-        services.reset();
     }
 
     void Frame()
     {
-        clock.Advance(Platform::TimeSpan::FromMilliseconds(16));
-        canvas->PumpEvents();
+        world.clock.Advance(Platform::TimeSpan::FromMilliseconds(16));
+        world.canvas->PumpEvents();
         scene->Step(0.016f);
-        screen->Present();
+        world.screen->Present();
     }
     void Tab(size_t index) { tabs->navigationButtons.at(index)->button->Click(); }
-    Tandorel::GameController& Controller()
-    {
-        return *scene->Root().GetComponentsInChildren<Tandorel::GameController>(true).front();
-    }
+    Tandorel::GameController& Controller() { return *world.controller; }
 
-    struct Scopes {
-        explicit Scopes(Menu& m)
-            : clock(m.clock), random(m.random), store(*m.store), resources(m.resources), shaper(m.fonts->Shaper()), info(m.info)
-        {
-        }
-        Platform::Clock::Scope clock;
-        Platform::Random::Scope random;
-        Platform::PreferenceStore::Scope store;
-        Platform::Resources::Scope resources;
-        Platform::Text::TextShaper::Scope shaper;
-        Platform::AppInfo::Scope info;
-    };
-
+    Bench::GameWorld world;
     std::string failure;
-    std::unique_ptr<Platform::Sdl::Fonts> fonts;
-    std::unique_ptr<Platform::PreferenceStore> store;
-    std::unique_ptr<Platform::UI::Screen> screen;
-    Platform::ManualClock clock;
-    Platform::SeededRandom random {1};
-    Platform::Resources resources {ContentFolder()};
-    Platform::LocalAppInfo info {"bench"};
-    std::unique_ptr<Scopes> scopes;
-    Tandorel::ServiceOverlays overlays;
-    std::unique_ptr<Platform::Local::LocalServices> services;
-    std::unique_ptr<Tandorel::AdsHelper> ads;
-    std::unique_ptr<Tandorel::AdsHelper::Scope> adsScope;
-    std::unique_ptr<Platform::Scene> scene;
-    std::unique_ptr<Platform::UI::Canvas> canvas;
+    Platform::Scene* scene = nullptr;
     Tandorel::NavigationController* tabs = nullptr;
 };
 
@@ -215,12 +140,6 @@ double Median(std::vector<double> values)
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-double Percentile95(std::vector<double> values)
-{
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, values.size() * 95 / 100)];
 }
 
 // state.range(0): the tab (1 library, 2 statistics, 3 history, 5 settings).
@@ -281,8 +200,7 @@ void MenuFrame(benchmark::State& state)
         menu.Frame();
         times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["median_us"] = Median(times);
-    state.counters["p95_us"] = Percentile95(times);
+    Bench::ReportPercentiles(state, times);
 }
 
 void BuildScreens(benchmark::State& state)
