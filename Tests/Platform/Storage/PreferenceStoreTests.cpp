@@ -197,6 +197,26 @@ TEST(PreferenceStore, WritesMadeTogetherAreStoredTogetherOrKeptTogether)
     EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "4") << "the others are written";
 }
 
+// Writes made together behind a single kept write wait their turn, even once the lock has
+// gone: going in first would let the older kept value be written over them by the next flush.
+TEST(PreferenceStore, WritesMadeTogetherBehindAKeptWriteGoInAfterIt)
+{
+    FileStore file;
+    auto store = file.Open();
+    OtherConnection other(file.path);
+    other.Run("BEGIN IMMEDIATE");
+    Log::Capture log;
+    EXPECT_FALSE(store->SetString("chunk_1", "old"));
+    other.Run("COMMIT");
+    const std::vector<PreferenceStore::Entry> save {{"chunk_1", "new"}, {"count", 1}};
+    EXPECT_FALSE(store->WriteTogether(save)) << "kept behind the earlier write";
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "");
+    EXPECT_EQ(store->GetString("chunk_1"), "new");
+    EXPECT_TRUE(store->FlushPendingWrites());
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='chunk_1'"), "new");
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "1");
+}
+
 TEST(PreferenceStore, AKeyThatCouldNotBeReadIsNeverWrittenOverInThatRun)
 {
     FileStore file;

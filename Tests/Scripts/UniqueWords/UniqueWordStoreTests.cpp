@@ -2,8 +2,11 @@
 #include "Scripts/UniqueWords/UniqueWordCounterManager.h"
 
 #include "Platform/Log/Log.h"
+#include "Tests/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -180,4 +183,94 @@ TEST_F(UniqueWordStore, StoredCountsAreCheckedAgainstTheChunksThatExist)
         EXPECT_EQ(own->GetString(c.rewrites), c.text);
         EXPECT_EQ(own->GetString("wordsCounter_English_1"), "a,b") << "the first chunk is never written over";
     }
+}
+
+namespace {
+
+// The word store on a database file, with a second connection to it as another program has.
+class UniqueWordFileStore : public UniqueWordStore {
+protected:
+    UniqueWordFileStore()
+    {
+        std::string error;
+        fileStore = Platform::PreferenceStore::Open(path, error);
+        EXPECT_TRUE(fileStore) << error;
+        fileScope = std::make_unique<Platform::PreferenceStore::Scope>(*fileStore);
+        sqlite3_open(path.c_str(), &other);
+    }
+    ~UniqueWordFileStore() override
+    {
+        fileScope.reset();
+        fileStore.reset();
+        sqlite3_close(other);
+    }
+    void Sql(const char* sql) { ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+    // What the other connection reads under `key` ("" when nothing is stored there).
+    std::string OtherRead(const std::string& key)
+    {
+        sqlite3_stmt* s = nullptr;
+        std::string out;
+        sqlite3_prepare_v2(other, "SELECT value FROM preferences WHERE key = ?1", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        return out;
+    }
+
+    TestSupport::TempFolder folder;
+    std::string path = (folder.Path() / "preferences.sqlite").string();
+    std::unique_ptr<Platform::PreferenceStore> fileStore;
+    std::unique_ptr<Platform::PreferenceStore::Scope> fileScope;
+    sqlite3* other = nullptr;
+};
+
+} // namespace
+
+// A save writes the last chunk and those it opens, never the full ones before, and the count
+// goes in with them: by the time a chunk is in the database, the count naming it is too.
+TEST_F(UniqueWordFileStore, ASaveWritesOnlyTheLastChunksAndTheirCountInOneGo)
+{
+    Add(Words("a", 160), std::vector<std::string>(160, "x"));
+    ASSERT_EQ(OtherRead("wordsCounter_English_storageCounter"), "4");
+    manager().ResetForTests(); // a later run
+
+    std::vector<std::string> keys;
+    std::vector<std::string> countAtEachWrite;
+    fileStore->SetWriteObserver([&](std::string_view key, std::string_view) {
+        keys.emplace_back(key);
+        countAtEachWrite.push_back(OtherRead("wordsCounter_English_storageCounter"));
+    });
+    Add(Words("b", 45), std::vector<std::string>(45, "x"));
+    EXPECT_EQ(keys, (std::vector<std::string> {"wordsCounter_English_4", "wordsCounter_English_5"}));
+    EXPECT_EQ(countAtEachWrite, (std::vector<std::string> {"5", "5"}));
+    EXPECT_EQ(OtherRead("wordsCounter_English_5"), "b40,b41,b42,b43,b44");
+
+    manager().ResetForTests();
+    const auto& located = manager().GetLocatedWords(Languages::English);
+    EXPECT_EQ(located.size(), 205u);
+    EXPECT_TRUE(located.contains("a0") && located.contains("a159") && located.contains("b44"));
+}
+
+// Saves that meet another program's lock are kept whole, one after the other, and go in
+// together when the lock goes; nothing of them reaches the database before.
+TEST_F(UniqueWordFileStore, SavesBehindALockGoInWholeWhenTheLockGoes)
+{
+    Add(Words("a", 48), std::vector<std::string>(48, "x"));
+    Sql("BEGIN IMMEDIATE");
+    Platform::Log::Capture log;
+    Add(Words("b", 3), std::vector<std::string>(3, "x"));
+    Add(Words("c", 60), std::vector<std::string>(60, "x"));
+    EXPECT_TRUE(fileStore->HasPendingWrites());
+    EXPECT_EQ(OtherRead("wordsCounter_English_storageCounter"), "1");
+    EXPECT_EQ(OtherRead("wordsCounter_English_2"), "");
+    EXPECT_EQ(fileStore->GetInt("wordsCounter_English_storageCounter", 0), 3) << "the game reads what is kept";
+    Sql("COMMIT");
+    EXPECT_TRUE(fileStore->FlushPendingWrites());
+    EXPECT_EQ(OtherRead("wordsCounter_English_storageCounter"), "3");
+    EXPECT_EQ(OtherRead("wordsCounter_English_3"), "c49,c50,c51,c52,c53,c54,c55,c56,c57,c58,c59");
+
+    manager().ResetForTests();
+    const auto& located = manager().GetLocatedWords(Languages::English);
+    EXPECT_EQ(located.size(), 111u);
+    EXPECT_TRUE(located.contains("a47") && located.contains("b2") && located.contains("c0") && located.contains("c59"));
 }
