@@ -90,7 +90,10 @@ WordFooterController& BuildFoundWordBanner(SceneObject& place, GameController& c
 
     auto& container = place.CreateChild("LabelContainer");
     AddRect(container).Stretch();
-    AddCard(container, Theme::CardRadius);
+    auto& strip = container.CreateChild("Strip");
+    AddRect(strip).Stretch();
+    AddCard(strip, Theme::CardRadius);
+    auto& stripFade = strip.AddComponent<CanvasGroup>();
     auto& mask = container.CreateChild("Mask");
     AddRect(mask).Stretch({28, 0, 28, 0});
     mask.AddComponent<RectMask>();
@@ -107,6 +110,7 @@ WordFooterController& BuildFoundWordBanner(SceneObject& place, GameController& c
     banner.newWordsExplanationContainer = &explanation;
     banner.labelContainer = &container;
     banner.labelRect = &rect;
+    banner.strip = &stripFade;
     controller.wordFooterController = &banner;
     return banner;
 }

@@ -3,6 +3,7 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Tween/SequenceHandle.h"
 #include "Platform/Tween/Tweener.h"
+#include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/GameController.h"
@@ -91,6 +92,7 @@ int WordFooterController::OnTweenMovementFinished(int sequence, Platform::TweenH
 void WordFooterController::SetOpacity(float opacity)
 {
     if (label) label->Color = label->Color.WithAlpha(opacity);
+    if (strip) strip->Alpha = opacity;
 }
 
 } // namespace Tandorel

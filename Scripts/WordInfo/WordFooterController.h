@@ -7,6 +7,7 @@
 #include <string>
 
 namespace Platform::UI {
+class CanvasGroup;
 class Label;
 class RectTransform;
 } // namespace Platform::UI
@@ -27,6 +28,9 @@ public:
     Platform::SceneObject* newWordsExplanationContainer = nullptr;
     Platform::SceneObject* labelContainer = nullptr;           // every banner animation is attached to it
     Platform::UI::RectTransform* labelRect = nullptr;          // its lower-left offset scrolls the text
+    // The strip the text stands on, faded in and out with the text, so no empty strip is left
+    // under the grid once the text has gone; none leaves the strip as the scene drew it.
+    Platform::UI::CanvasGroup* strip = nullptr;
 
     // At every game start or resume: the explanation of the new-word mark shows while the
     // player has started 1 to 4 games before this one; the banner is hidden.

@@ -6,6 +6,7 @@
 #include "Platform/Text/CaseMapping.h"
 #include "Platform/Text/PercentEncoding.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/ParticleEffect.h"
@@ -224,14 +225,18 @@ TEST_F(GameEnd, TheBannerFadesInScrollsATextTooLongAndFadesOut)
     RunFor(0.25);
     EXPECT_GT(banner.label->Color.a, 0.3f);
     EXPECT_LT(banner.label->Color.a, 0.7f);
+    ASSERT_NE(banner.strip, nullptr);
+    EXPECT_FLOAT_EQ(banner.strip->Alpha, banner.label->Color.a) << "the strip fades in with its text";
     RunFor(0.3);
     EXPECT_FLOAT_EQ(banner.label->Color.a, 1);
+    EXPECT_FLOAT_EQ(banner.strip->Alpha, 1);
     ASSERT_TRUE(banner.label->IsTruncated()) << "the shipped descriptions are longer than the strip";
     RunFor(3.0);
     EXPECT_LT(banner.labelRect->OffsetMin().x, -50) << "a text too long scrolls left";
     RunFor(16);
     EXPECT_FLOAT_EQ(banner.label->Color.a, 0) << "faded out; the strip stays";
     EXPECT_TRUE(banner.labelContainer->ActiveSelf());
+    EXPECT_FLOAT_EQ(banner.strip->Alpha, 0) << "no empty strip is left under the grid";
 
     // A second word within 3 s cuts the first short: it starts again from nothing.
     RunFor(0.35);

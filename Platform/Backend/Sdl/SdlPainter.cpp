@@ -112,9 +112,9 @@ void SdlPainter::FillRect(const UI::Rect& rect, Color color)
     Fill(PixelRect(rect), Argb(color));
 }
 
-SDL_Texture* SdlPainter::CircleTexture(int radius, uint32_t argb)
+SDL_Texture* SdlPainter::CircleTexture(int radius, uint32_t argb, Tinted tinted)
 {
-    TextureCache::Key key('c');
+    TextureCache::Key key(tinted == Tinted::Yes ? 'm' : 'c');
     key.Add(static_cast<uint32_t>(radius)).Add(argb);
     if (CachedTexture* found = cache.Find(key.Text())) return found->texture.get();
     CachedTexture entry;
@@ -220,7 +220,7 @@ void SdlPainter::FillCircle(Vec2 center, float radius, Color color)
     int r = std::max(1, static_cast<int>(std::ceil(radius)));
     // Circles come in many sizes and fading colours (particles): one white circle per radius,
     // modulated.
-    SDL_Texture* circle = CircleTexture(std::min(r, 256), 0xFFFFFFFF);
+    SDL_Texture* circle = CircleTexture(std::min(r, 256), 0xFFFFFFFF, Tinted::Yes);
     if (!circle) return;
     Modulate(circle, color);
     SDL_FRect dst{center.x - radius, center.y - radius, radius * 2, radius * 2};

@@ -48,7 +48,10 @@ private:
     static std::string PictureKey(const std::string& path, int width, int height, int radius);
     // Makes the texture of a loaded picture, or logs why there is none and never tries again.
     CachedTexture* KeepPicture(std::string key, const std::string& path, LoadedPicture picture);
-    SDL_Texture* CircleTexture(int radius, uint32_t argb);
+    // Circles drawn modulated (their colour and opacity set at each draw) are textures of their
+    // own: a modulation left on a texture would tint the next unmodulated copy of it.
+    enum class Tinted { No, Yes };
+    SDL_Texture* CircleTexture(int radius, uint32_t argb, Tinted tinted = Tinted::No);
     // The parts of a shadow's nine-slice: its corners (the square itself) and its edges made
     // as long as the longest edge drawn.
     struct ShadowParts {

@@ -77,6 +77,26 @@ TEST_F(OffscreenWindow, DrawsWithoutADisplayAndReadsTheFrameBack)
     EXPECT_NEAR(static_cast<int>((half >> 8) & 0xFF), 128, 2) << "half-transparent red over white";
 }
 
+// A fading coloured dot (a firework's spark) leaves nothing behind on the round corners drawn
+// after it, even where both are white of the same radius.
+TEST_F(OffscreenWindow, RoundCornersAfterAFadedDotKeepTheirOwnColour)
+{
+    painter->Clear(Color::Black);
+    for (float radius : {10.0f, 9.4f})
+        painter->FillCircle({40, 40}, radius, {1, 0, 0, 0.3f});
+    painter->FillRoundedRect({100, 100, 60, 60}, 10, Color::White);
+    painter->FillCircle({40, 100}, 10, {0, 1, 0, 0.5f});
+    painter->FillRoundedRect({100, 200, 60, 60}, 10, Color::White);
+    Read();
+    for (int y : {100, 200}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(At(130, y + 30), White) << "the middle";
+        EXPECT_EQ(At(104, y + 4), White) << "inside the upper-left corner's round";
+        EXPECT_EQ(At(155, y + 55), White) << "inside the lower-right corner's round";
+    }
+    EXPECT_EQ((At(40, 100) >> 8) & 0xFF, 128u) << "the green dot is drawn half opaque over black";
+}
+
 TEST_F(OffscreenWindow, DrawsShapedTextOfEveryFamily)
 {
     painter->Clear(Color::White);
