@@ -87,25 +87,16 @@ void ComponentCallbacks::NotifyDestroyed(SceneObject& top)
         if (auto* c = ref.Get()) Destroyed(*c);
 }
 
-void ComponentCallbacks::Frame(SceneObject& root, float frameSeconds)
-{
-    Scope scope;
-    std::vector<WeakRef<Component>> list;
-    CollectActive(root, list);
-    for (auto& ref : list) {
-        auto* c = ref.Get();
-        if (c && c->shown && !c->destroyed && c->owner->ActiveInHierarchy()) Call(*c, Callback::Frame, frameSeconds);
-    }
-}
+void ComponentCallbacks::Frame(SceneObject& root, float frameSeconds) { Broadcast(root, Callback::Frame, frameSeconds); }
 
-void ComponentCallbacks::Broadcast(SceneObject& root, Callback callback)
+void ComponentCallbacks::Broadcast(SceneObject& root, Callback callback, float frameSeconds)
 {
     Scope scope;
     std::vector<WeakRef<Component>> list;
     CollectActive(root, list);
     for (auto& ref : list) {
         auto* c = ref.Get();
-        if (c && c->shown && !c->destroyed && c->owner->ActiveInHierarchy()) Call(*c, callback);
+        if (c && c->shown && !c->destroyed && c->owner->ActiveInHierarchy()) Call(*c, callback, frameSeconds);
     }
 }
 

@@ -39,7 +39,9 @@ public:
 
 private:
     enum class Callback { Created, Shown, Frame, Hidden, Destroyed, Paused, Resumed, Quit };
-    static void Broadcast(SceneObject& root, Callback callback);
+    // `callback` for every component shown under `root` when it starts that is still shown at
+    // its turn (`frameSeconds` goes to OnFrame).
+    static void Broadcast(SceneObject& root, Callback callback, float frameSeconds = 0);
 
     static bool Wanted(const Component& c);
     static void Sync(Component& c);
