@@ -9,6 +9,16 @@ namespace {
 
 Rect Grow(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
+// A command keeps its sprite as the sprite's parts, and gives it back whole on replay.
+void KeepSprite(DrawCommand& c, const Sprite& sprite)
+{
+    c.text = sprite.Path();
+    c.spriteSize = sprite.Size();
+    c.spriteBorder = sprite.Border();
+    c.spritePixelsPerUnit = sprite.PixelsPerUnit();
+}
+Sprite KeptSprite(const DrawCommand& c) { return Sprite(c.text, c.spriteSize, c.spriteBorder, c.spritePixelsPerUnit); }
+
 Rect Union(const Rect& a, const Rect& b)
 {
     if (a.IsEmpty()) return b;
@@ -112,10 +122,10 @@ void DisplayList::ReplayFrom(Painter& painter, size_t start, const std::optional
         case DrawCommand::Kind::FillShadow: painter.FillShadow(c.rect, c.a, c.b, c.color, c.c); break;
         case DrawCommand::Kind::FillCircle: painter.FillCircle(c.p0, c.a, c.color); break;
         case DrawCommand::Kind::Sprite:
-            painter.DrawSprite(Sprite(c.text, c.spriteSize, c.spriteBorder, c.spritePixelsPerUnit), c.rect, c.color, c.a);
+            painter.DrawSprite(KeptSprite(c), c.rect, c.color, c.a);
             break;
         case DrawCommand::Kind::SlicedSprite:
-            painter.DrawSlicedSprite(Sprite(c.text, c.spriteSize, c.spriteBorder, c.spritePixelsPerUnit), c.rect, c.edges, c.color);
+            painter.DrawSlicedSprite(KeptSprite(c), c.rect, c.edges, c.color);
             break;
         case DrawCommand::Kind::Text: painter.DrawTextRun(c.font, c.text, c.p0, c.color, c.a); break;
         case DrawCommand::Kind::Line: painter.DrawLine(c.p0, c.p1, c.a, c.color, c.color2); break;
@@ -179,10 +189,7 @@ void RecordingPainter::DrawSprite(const Sprite& sprite, const Rect& rect, Color 
     c.rect = rect;
     c.color = tint;
     c.a = radius;
-    c.text = sprite.Path();
-    c.spriteSize = sprite.Size();
-    c.spriteBorder = sprite.Border();
-    c.spritePixelsPerUnit = sprite.PixelsPerUnit();
+    KeepSprite(c, sprite);
 }
 
 void RecordingPainter::DrawSlicedSprite(const Sprite& sprite, const Rect& rect, const Edges& border, Color tint)
@@ -192,10 +199,7 @@ void RecordingPainter::DrawSlicedSprite(const Sprite& sprite, const Rect& rect, 
     c.rect = rect;
     c.edges = border;
     c.color = tint;
-    c.text = sprite.Path();
-    c.spriteSize = sprite.Size();
-    c.spriteBorder = sprite.Border();
-    c.spritePixelsPerUnit = sprite.PixelsPerUnit();
+    KeepSprite(c, sprite);
 }
 
 void RecordingPainter::DrawTextRun(const Text::FontKey& font, std::string_view text, Vec2 origin, Color color, float scale)
