@@ -15,6 +15,16 @@ std::weak_ptr<const void> WatchLife(const SceneObject& object) { return object.W
 
 namespace {
 std::string Quoted(const SceneObject& object) { return "'" + object.Path() + "'"; }
+
+// A scene's root lives as long as its scene, and an object with no parent belongs to the
+// std::unique_ptr that holds it: neither may be destroyed through `operation`.
+void RefuseUnlessOwnedByParent(const char* operation, const SceneObject& object, bool isRoot, bool hasParent)
+{
+    if (isRoot) throw std::logic_error(std::string(operation) + ": the root of a scene lives as long as its scene");
+    if (!hasParent)
+        throw std::logic_error(std::string(operation) + " on " + Quoted(object) +
+                               ": it has no parent, so a std::unique_ptr owns it; reset that instead");
+}
 } // namespace
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
@@ -137,10 +147,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 void SceneObject::Destroy()
 {
     if (destroyRequested) return;
-    if (rootOf) throw std::logic_error("Destroy: the root of a scene lives as long as its scene");
-    if (!parent)
-        throw std::logic_error("Destroy on " + Quoted(*this) +
-                               ": it has no parent, so a std::unique_ptr owns it; reset that instead");
+    RefuseUnlessOwnedByParent("Destroy", *this, rootOf != nullptr, parent != nullptr);
     destroyRequested = true;
     Scene* scene = GetScene();
     if (!scene) scene = Scene::TryCurrent();
@@ -151,10 +158,7 @@ void SceneObject::Destroy()
 void SceneObject::DestroyNow()
 {
     if (dying) return;
-    if (rootOf) throw std::logic_error("DestroyNow: the root of a scene lives as long as its scene");
-    if (!parent)
-        throw std::logic_error("DestroyNow on " + Quoted(*this) +
-                               ": it has no parent, so a std::unique_ptr owns it; reset that instead");
+    RefuseUnlessOwnedByParent("DestroyNow", *this, rootOf != nullptr, parent != nullptr);
     ComponentCallbacks::Scope scope;
     destroyRequested = true;
     dying = true;
