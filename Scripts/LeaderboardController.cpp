@@ -12,18 +12,18 @@ namespace Tandorel {
 
 using Platform::UI::RectTransform;
 
+std::array<std::pair<Platform::UI::Button*, Difficulties>, 3> LeaderboardController::DifficultyButtons() const
+{
+    return {{{easyButton, Difficulties::Easy}, {mediumButton, Difficulties::Medium}, {hardButton, Difficulties::Hard}}};
+}
+
 void LeaderboardController::OnCreated()
 {
     if (!mainMenuView && continueButton) {
         continueButton->OnClick.RemoveAllCodeListeners();
         continueButton->OnClick.AddListener([this] { OnContinueClick(); });
     }
-    const std::pair<Platform::UI::Button*, Difficulties> buttons[] = {
-        {easyButton, Difficulties::Easy},
-        {mediumButton, Difficulties::Medium},
-        {hardButton, Difficulties::Hard},
-    };
-    for (auto [button, difficulty] : buttons) {
+    for (auto [button, difficulty] : DifficultyButtons()) {
         if (!button) continue;
         button->OnClick.RemoveAllCodeListeners();
         button->OnClick.AddListener([this, difficulty] { Guarded("The leaderboard button failed", [&] { SelectDifficulty(difficulty); }); });
@@ -57,12 +57,7 @@ void LeaderboardController::AnimateSelection(Difficulties difficulty, float dura
     LeanButtonAplha(easyButtonBackground, difficulty == Difficulties::Easy ? 1.0f : 0.0f, duration);
     LeanButtonAplha(mediumButtonBackground, difficulty == Difficulties::Medium ? 1.0f : 0.0f, duration);
     LeanButtonAplha(hardButtonBackground, difficulty == Difficulties::Hard ? 1.0f : 0.0f, duration);
-    const std::pair<Platform::UI::Button*, Difficulties> buttons[] = {
-        {easyButton, Difficulties::Easy},
-        {mediumButton, Difficulties::Medium},
-        {hardButton, Difficulties::Hard},
-    };
-    for (auto [button, buttonDifficulty] : buttons) {
+    for (auto [button, buttonDifficulty] : DifficultyButtons()) {
         if (!button) continue;
         if (!hideUnselected)
             button->Object().SetActive(true);

@@ -2,6 +2,9 @@
 
 #include "Scripts/Leaderboard/LeaderboardScreen.h"
 
+#include <array>
+#include <utility>
+
 namespace Platform::UI {
 class Image;
 class Label;
@@ -43,6 +46,8 @@ protected:
     void OnCountedPosition(int position) override;
 
 private:
+    // The difficulty buttons, each with the difficulty it shows.
+    std::array<std::pair<Platform::UI::Button*, Difficulties>, 3> DifficultyButtons() const;
     void SelectDifficulty(Difficulties difficulty);
     void OnContinueClick();
     void AnimateSelection(Difficulties difficulty, float duration, bool hideUnselected);
