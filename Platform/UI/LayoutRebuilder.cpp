@@ -35,6 +35,14 @@ public:
         return out;
     }
 
+    std::vector<LayoutSizes> SizesOf(const std::vector<RectTransform*>& children)
+    {
+        std::vector<LayoutSizes> sizes;
+        sizes.reserve(children.size());
+        for (auto* child : children) sizes.push_back(Sizes(*child));
+        return sizes;
+    }
+
     LayoutSizes Sizes(RectTransform& rect)
     {
         const SceneObject& object = rect.Object();
@@ -42,10 +50,7 @@ public:
         LayoutSizes sizes;
         if (auto* group = object.GetComponent<LayoutGroup>()) {
             auto children = LayoutChildren(object);
-            std::vector<LayoutSizes> childSizes;
-            childSizes.reserve(children.size());
-            for (auto* child : children) childSizes.push_back(Sizes(*child));
-            sizes = group->Measure(axis, children, childSizes);
+            sizes = group->Measure(axis, children, SizesOf(children));
         } else if (auto* label = object.GetComponent<Label>()) {
             Vec2 preferred = axis == 0 ? label->PreferredSize() : label->PreferredSize(rect.Size().x);
             sizes.preferred = Get(preferred, axis);
@@ -80,10 +85,7 @@ public:
             }
             if (auto* group = object.GetComponent<LayoutGroup>()) {
                 auto children = LayoutChildren(object);
-                std::vector<LayoutSizes> childSizes;
-                childSizes.reserve(children.size());
-                for (auto* child : children) childSizes.push_back(Sizes(*child));
-                group->Arrange(axis, children, childSizes);
+                group->Arrange(axis, children, SizesOf(children));
             }
         }
         for (int i = 0; i < object.ChildCount(); ++i) Set(object.Child(i));
