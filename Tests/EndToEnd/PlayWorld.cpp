@@ -155,16 +155,20 @@ void PlayWorld::Pointer(PointerAction action, Platform::Vec2 at)
     canvas->Router().Enqueue(Platform::Input::PointerInput {action, Platform::Input::MousePointer, at});
 }
 
-void PlayWorld::TapObject(const std::string& pathSuffix)
+void PlayWorld::TapAt(Platform::Vec2 at)
 {
-    auto* object = Find(pathSuffix);
-    if (!object) throw std::logic_error("nothing at " + pathSuffix);
-    auto at = CanvasCentreOf(*object);
     Pointer(PointerAction::Move, at);
     Pointer(PointerAction::Down, at);
     Frame();
     Pointer(PointerAction::Up, at);
     Frame();
+}
+
+void PlayWorld::TapObject(const std::string& pathSuffix)
+{
+    auto* object = Find(pathSuffix);
+    if (!object) throw std::logic_error("nothing at " + pathSuffix);
+    TapAt(CanvasCentreOf(*object));
 }
 
 void PlayWorld::Type(const std::string& text)
@@ -175,12 +179,7 @@ void PlayWorld::Type(const std::string& text)
 
 void PlayWorld::TapCell(int row, int column)
 {
-    auto at = CanvasCentreOf(Cell(row, column).Object());
-    Pointer(PointerAction::Move, at);
-    Pointer(PointerAction::Down, at);
-    Frame();
-    Pointer(PointerAction::Up, at);
-    Frame();
+    TapAt(CanvasCentreOf(Cell(row, column).Object()));
 }
 
 void PlayWorld::DragCells(const std::vector<std::pair<int, int>>& cells)

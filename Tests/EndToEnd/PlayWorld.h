@@ -99,6 +99,8 @@ private:
     void Start();
     void Stop();
     void Pointer(Platform::Input::PointerAction action, Platform::Vec2 canvasPoint);
+    // The pointer moved to `at`, pressed (a frame) and released (a frame).
+    void TapAt(Platform::Vec2 at);
     Platform::Vec2 CanvasCentreOf(const Platform::SceneObject& object) const;
 
     FirstRun firstRun;
