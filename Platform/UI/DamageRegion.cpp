@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -251,7 +252,9 @@ std::vector<Rect> FindDamage(const DisplayList& before, const DisplayList& after
             if (cut) areas.push_back(area);
         }
         if (areas.size() == before) return rects;
-        areas.insert(areas.end(), rects.begin(), rects.end());
+        // The rectangles hold every earlier area: gathering goes on from them.
+        areas.erase(areas.begin(), areas.begin() + static_cast<std::ptrdiff_t>(before));
+        areas.insert(areas.begin(), rects.begin(), rects.end());
     }
 }
 
