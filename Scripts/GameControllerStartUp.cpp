@@ -3,6 +3,7 @@
 #include "Platform/Json/EnumNames.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Random/Random.h"
+#include "Platform/Services/AdNetwork.h"
 #include "Platform/Services/Analytics.h"
 #include "Platform/Services/InstallId.h"
 #include "Platform/Storage/PreferenceStore.h"
@@ -119,8 +120,10 @@ void GameController::DeleteAccount()
     store.SetString(HistoryKey, "");
     store.SetString(LeaderboardKey, "");
     Platform::Analytics::Current().ResetAnalyticsData();
-    // The installation's identifier goes with the account: the next one asked for is new.
+    // The installation's and the advertising identifiers go with the account: the next ones
+    // asked for are new.
     Platform::InstallId::Forget(store);
+    Platform::AdNetwork::Current().ForgetAdvertisingId();
     persistedUserData.reset();
 }
 

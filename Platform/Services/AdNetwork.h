@@ -62,6 +62,15 @@ public:
     // Consent metadata of the mediated networks ("gdpr.consent", "privacy.consent").
     virtual void SetConsentMetadata(const std::string& key, bool value) = 0;
 
+    // The advertising identifier, answered later (never inside this call); empty when the
+    // network has none.
+    using AdvertisingIdCallback = std::function<void(const std::string& id)>;
+    virtual void RequestAdvertisingId(AdvertisingIdCallback onAnswer) = 0;
+    // The player's account is gone: an identifier the network made of its own is forgotten,
+    // and the next request answers with a new one. (A device's own advertising identifier is
+    // the player's to reset in the system settings; a network over it keeps it.)
+    virtual void ForgetAdvertisingId() = 0;
+
     static AdNetwork& Current() { return Installed<AdNetwork>::Require("advertising network"); }
     using Scope = Installed<AdNetwork>::Scope;
 };

@@ -1,6 +1,7 @@
 #include "Platform/Services/AppInfo.h"
 
 #include "Platform/Scene/Scene.h"
+#include "Platform/Services/AdNetwork.h"
 #include "Platform/Services/InstallId.h"
 #include "Platform/Storage/PreferenceStore.h"
 
@@ -20,8 +21,14 @@ std::string LocalAppInfo::DeviceIdentifier() { return InstallId::Get(PreferenceS
 void LocalAppInfo::RequestAdvertisingIdentifier(AdvertisingIdCallback callback)
 {
     if (!callback) return;
+    if (auto* network = Installed<AdNetwork>::Get()) {
+        network->RequestAdvertisingId([callback = std::move(callback)](const std::string& id) {
+            callback({id, !id.empty(), id.empty() ? "the advertising network has no advertising identifier" : ""});
+        });
+        return;
+    }
     Scene::Current().Queue().Post([callback = std::move(callback)] {
-        callback({"", false, "no advertising network is connected on this platform"});
+        callback({"", false, "no advertising network is installed"});
     });
 }
 

@@ -31,8 +31,8 @@ public:
 };
 
 // The local service: the version the build gives, the installation's own random identifier
-// (InstallId) in place of a device identifier, and no advertising identifier: no advertising
-// network is connected, so the answer, given on the next frame, carries an empty id and says so.
+// (InstallId) in place of a device identifier, and the advertising identifier of the installed
+// advertising network (with none installed, an empty id and the reason).
 class LocalAppInfo final : public AppInfo {
 public:
     explicit LocalAppInfo(std::string version) : version(std::move(version)) {}

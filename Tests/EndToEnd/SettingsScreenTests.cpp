@@ -1,6 +1,7 @@
 #include "Tests/EndToEnd/PlayWorld.h"
 
 #include "Platform/Services/InstallId.h"
+#include "Platform/Services/Local/LocalAdNetwork.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Label.h"
 #include "Scripts/GameController.h"
@@ -34,8 +35,10 @@ TEST_F(SettingsScreen, ShowsTheVersionAndFromTheFifthPressTheIdentifiers)
     const std::string id = store->GetString(Platform::InstallId::Key);
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(Text("AboutCard/VendorId"), "D:" + id);
-    Frame(); // the advertising identifier's answer: none, as no advertising network is connected
-    EXPECT_EQ(Text("AboutCard/VendorId"), "T:");
+    Frame(); // the advertising identifier's answer, from the local advertising network
+    const std::string advertisingId = store->GetString(Platform::Local::LocalAdNetwork::AdvertisingIdKey);
+    EXPECT_EQ(advertisingId.size(), 32u);
+    EXPECT_EQ(Text("AboutCard/VendorId"), "T:" + advertisingId);
 }
 
 TEST_F(SettingsScreen, TheNicknameChangesThroughItsPopupAndShowsAtOnce)
@@ -71,6 +74,11 @@ TEST_F(SettingsScreen, DeletingTheAccountEmptiesTheStoreAndTheNextStartIsAFirstR
     TapObject("AboutCard/VersionRow"); // the identifier is made on its first use
     (void)Platform::InstallId::Get(*store);
     ASSERT_FALSE(store->GetString(Platform::InstallId::Key).empty());
+    for (int i = 0; i < 4; ++i) TapObject("AboutCard/VersionRow");
+    Frame();
+    const std::string advertisingId = store->GetString(Platform::Local::LocalAdNetwork::AdvertisingIdKey);
+    ASSERT_EQ(Text("AboutCard/VendorId"), "T:" + advertisingId);
+    ASSERT_EQ(advertisingId.size(), 32u);
 
     TapObject("AccountCard/DeleteAccountButton");
     ASSERT_TRUE(IsShown("DeleteAccountPopup"));
@@ -86,6 +94,7 @@ TEST_F(SettingsScreen, DeletingTheAccountEmptiesTheStoreAndTheNextStartIsAFirstR
     EXPECT_EQ(store->GetString("history"), "");
     EXPECT_EQ(store->GetString("leaderboard"), "");
     EXPECT_EQ(store->GetString(Platform::InstallId::Key), "");
+    EXPECT_EQ(store->GetString(Platform::Local::LocalAdNetwork::AdvertisingIdKey), "");
     RunFor(5.1);
     EXPECT_EQ(store->GetString("userData"), "null");
     PressKey(Platform::Input::Key::Escape);
@@ -99,4 +108,13 @@ TEST_F(SettingsScreen, DeletingTheAccountEmptiesTheStoreAndTheNextStartIsAFirstR
     EXPECT_EQ(Controller().NickName().rfind("Guest_", 0), 0u);
     EXPECT_EQ(Controller().UserData()->LastGame, nullptr);
     EXPECT_TRUE(Controller().PersistedHistory()->HistoryEntries.empty());
+
+    AnswerFirstRunDialogs();
+    TapObject("TabBar/SettingsTab");
+    for (int i = 0; i < 5; ++i) TapObject("AboutCard/VersionRow");
+    Frame();
+    const std::string renewed = store->GetString(Platform::Local::LocalAdNetwork::AdvertisingIdKey);
+    EXPECT_EQ(renewed.size(), 32u);
+    EXPECT_NE(renewed, advertisingId);
+    EXPECT_EQ(Text("AboutCard/VendorId"), "T:" + renewed) << "the new player's advertising identifier";
 }

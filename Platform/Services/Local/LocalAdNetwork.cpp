@@ -2,6 +2,8 @@
 
 #include "Platform/Log/Log.h"
 #include "Platform/Services/Local/Presenter.h"
+#include "Platform/Services/StoredIdentifier.h"
+#include "Platform/Storage/PreferenceStore.h"
 #include "Platform/Tasks/Delay.h"
 #include "Platform/Tasks/NextFrame.h"
 #include "Platform/Tasks/Spawn.h"
@@ -178,6 +180,13 @@ Task Loading(LocalAdNetwork& network, FullScreenAdKind kind, std::string unitId,
     onLoaded(std::make_unique<LocalFullScreenAd>(network, kind, unitId), "");
 }
 
+// The identifier is read when the answer is given, so a deletion in between is seen.
+Task AnsweringAdvertisingId(AdNetwork::AdvertisingIdCallback answer)
+{
+    co_await NextFrame();
+    answer(StoredIdentifier::Get(PreferenceStore::Current(), LocalAdNetwork::AdvertisingIdKey));
+}
+
 } // namespace
 
 LocalAdNetwork::LocalAdNetwork(const LocalServicesConfig& config, Presenter& presenter)
@@ -211,5 +220,13 @@ void LocalAdNetwork::SetConsentMetadata(const std::string& key, bool value)
     consentMetadata[key] = value;
     Log::Info("Local ad network: consent metadata " + key + " = " + (value ? "true" : "false"));
 }
+
+void LocalAdNetwork::RequestAdvertisingId(AdvertisingIdCallback onAnswer)
+{
+    if (!onAnswer) return;
+    Spawn(AnsweringAdvertisingId(std::move(onAnswer)), life.Watch());
+}
+
+void LocalAdNetwork::ForgetAdvertisingId() { StoredIdentifier::Forget(PreferenceStore::Current(), AdvertisingIdKey); }
 
 } // namespace Platform::Local

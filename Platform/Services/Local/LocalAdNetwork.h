@@ -17,12 +17,15 @@ class Presenter;
 // moment and grants its reward when the countdown ends; an interstitial can be closed once its
 // countdown has ended. The outcomes come from the configuration (no fill, failing to open,
 // playing through by itself, closing early). A load that completes before Initialize has
-// completed answers with an error.
+// completed answers with an error. No device advertising identifier exists here, so the
+// network has one of its own: a random identifier kept in the preference store under
+// `AdvertisingIdKey`, drawn on the first request and drawn anew after ForgetAdvertisingId.
 // Everything answers on the main thread; a load or a show in progress ends with the network
 // or the scene.
 class LocalAdNetwork final : public AdNetwork {
 public:
     static constexpr const char* SourceName = "Local ad network";
+    static constexpr const char* AdvertisingIdKey = "services.advertisingId";
 
     LocalAdNetwork(const LocalServicesConfig& config, Presenter& presenter);
 
@@ -30,6 +33,8 @@ public:
     std::unique_ptr<BannerView> CreateBanner(const std::string& unitId) override;
     void Load(FullScreenAdKind kind, const std::string& unitId, LoadCallback onLoaded) override;
     void SetConsentMetadata(const std::string& key, bool value) override;
+    void RequestAdvertisingId(AdvertisingIdCallback onAnswer) override;
+    void ForgetAdvertisingId() override;
 
     bool IsInitialized() const { return initialized; }
     const std::map<std::string, bool>& ConsentMetadata() const { return consentMetadata; }

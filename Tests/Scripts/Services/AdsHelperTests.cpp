@@ -61,6 +61,8 @@ struct FakeNetwork final : AdNetwork {
         loads.push_back({kind, unitId, std::move(done)});
     }
     void SetConsentMetadata(const std::string&, bool) override {}
+    void RequestAdvertisingId(AdvertisingIdCallback) override {}
+    void ForgetAdvertisingId() override {}
 
     int LoadsOf(FullScreenAdKind kind) const
     {

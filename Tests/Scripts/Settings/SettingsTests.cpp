@@ -1,6 +1,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Services/AppInfo.h"
 #include "Platform/Services/InstallId.h"
+#include "Platform/Services/Local/LocalAdNetwork.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Scripts/GameController.h"
@@ -67,15 +68,48 @@ TEST_F(Settings, TheFifthPressOfTheVersionRowShowsTheIdentifiersAndEveryLaterPre
     EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
     EXPECT_EQ(ids->Text, "D:" + id);
     Frame();
-    // The platform answers later; no advertising network is connected, so the id is empty.
-    EXPECT_EQ(ids->Text, "T:");
+    // The advertising network answers later, with an identifier of its own.
+    const std::string advertisingId = store->GetString(Platform::Local::LocalAdNetwork::AdvertisingIdKey);
+    EXPECT_TRUE(std::regex_match(advertisingId, std::regex("[0-9a-f]{32}"))) << advertisingId;
+    EXPECT_NE(advertisingId, id) << "two identifiers, drawn apart";
+    EXPECT_EQ(ids->Text, "T:" + advertisingId);
 
     row->Click();
     EXPECT_EQ(ids->Text, "D:" + id) << "the same installation, the same identifier";
     Frame();
-    EXPECT_EQ(ids->Text, "T:");
+    EXPECT_EQ(ids->Text, "T:" + advertisingId) << "and the same advertising identifier";
     EXPECT_EQ(settings->Clicks(), 6);
-    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(id), std::string::npos) << "never logged: " << line.text;
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.text.find(id), std::string::npos) << "never logged: " << line.text;
+        EXPECT_EQ(line.text.find(advertisingId), std::string::npos) << "never logged: " << line.text;
+    }
+}
+
+TEST_F(Settings, TheAdvertisingIdentifierIsKeptAcrossStartsAndRenewedWithTheAccount)
+{
+    std::string answered;
+    auto ask = [&] {
+        answered = "none";
+        info.RequestAdvertisingIdentifier([&](const Platform::AppInfo::AdvertisingIdAnswer& answer) { answered = answer.id; });
+        EXPECT_EQ(answered, "none") << "never answered inside the request";
+        Frame();
+        return answered;
+    };
+    const std::string first = ask();
+    ASSERT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{32}"))) << first;
+    EXPECT_EQ(ask(), first);
+
+    // A new run: new services over the same store.
+    UseServices({});
+    EXPECT_EQ(ask(), first) << "kept in the store across starts";
+
+    game->DeleteAccount();
+    EXPECT_EQ(store->GetString(Platform::Local::LocalAdNetwork::AdvertisingIdKey), "");
+    const std::string second = ask();
+    EXPECT_TRUE(std::regex_match(second, std::regex("[0-9a-f]{32}"))) << second;
+    EXPECT_NE(second, first) << "a deleted account takes its advertising identifier along";
+    UseServices({});
+    EXPECT_EQ(ask(), second);
 }
 
 TEST_F(Settings, TheInstallationIdentifierIsKeptDrawnAnewWhenForgottenOrDamaged)
