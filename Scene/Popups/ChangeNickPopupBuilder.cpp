@@ -4,6 +4,7 @@
 #include "Platform/UI/BackKeyButton.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/ContentSizeFitter.h"
 #include "Platform/UI/HorizontalLayoutGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr Vec2 CardSize {900, 660};
 constexpr float Inset = 64;
+constexpr float Margin = 56;
 constexpr float FieldHeight = 120;
 constexpr Vec2 ButtonSize {320, 124};
 
@@ -48,20 +50,21 @@ ChangeNickPopup BuildChangeNickPopup(SceneObject& parent, GameController& contro
 {
     Modal modal = AddModal(parent, "ChangeNickPopup", CardSize, false);
     SceneObject& card = *modal.card;
-
-    // Title, message, field and error line, one below the other; the message may take
-    // several lines, and the popup rebuilds this column whenever it opens.
-    auto& column = card.CreateChild("Content");
-    AddRect(column).Stretch({Inset, ButtonSize.y + 80, Inset, 56});
-    auto& stack = column.AddComponent<VerticalLayoutGroup>();
+    // Title, message, field, error line and buttons, one below the other, and the card as
+    // tall as they are: no empty band when the message is empty (from the settings), no
+    // overflow when it takes several lines (after a game). The message's parent is the card,
+    // so the popup's rebuild of that container at every opening sizes the card at once.
+    auto& stack = card.AddComponent<VerticalLayoutGroup>();
+    stack.Padding = {Inset, Margin, Inset, Margin};
     stack.Spacing = 22;
     stack.ControlChildWidth = true;
     stack.ControlChildHeight = true;
     stack.ChildForceExpandWidth = true;
-    AddLine(column, "Title", "Nickname", Theme::SubtitleSize + 10, Theme::Ink, FontStyles::Bold, 64);
-    auto& message = AddLine(column, "Message", "", Theme::BodySize, Theme::MutedInk, FontStyles::Normal, 0);
+    card.AddComponent<ContentSizeFitter>().VerticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    AddLine(card, "Title", "Nickname", Theme::SubtitleSize + 10, Theme::Ink, FontStyles::Bold, 64);
+    auto& message = AddLine(card, "Message", "", Theme::BodySize, Theme::MutedInk, FontStyles::Normal, 0);
 
-    auto& field = column.CreateChild("NickNameField");
+    auto& field = card.CreateChild("NickNameField");
     AddRect(field).SizeDelta = {CardSize.x - 2 * Inset, FieldHeight};
     field.AddComponent<LayoutElement>().MinHeight = FieldHeight;
     auto& fieldBackground = field.AddComponent<Image>();
@@ -85,11 +88,14 @@ ChangeNickPopup BuildChangeNickPopup(SceneObject& parent, GameController& contro
     input.Placeholder = &placeholder;
     input.Color = Theme::Accent;
 
-    auto& error = AddLine(column, "Error", "", Theme::CaptionSize, Theme::HardAccent, FontStyles::Normal, 44);
+    auto& error = AddLine(card, "Error", "", Theme::CaptionSize, Theme::HardAccent, FontStyles::Normal, 44);
 
     // OK, with Cancel beside it when shown; the row keeps whichever are shown centred.
     auto& buttons = card.CreateChild("Buttons");
-    AddRect(buttons).Band(false, 56, ButtonSize.y, Inset);
+    AddRect(buttons).SizeDelta = {CardSize.x - 2 * Inset, ButtonSize.y};
+    auto& buttonsSize = buttons.AddComponent<LayoutElement>();
+    buttonsSize.MinHeight = ButtonSize.y;
+    buttonsSize.PreferredHeight = ButtonSize.y;
     auto& row = buttons.AddComponent<HorizontalLayoutGroup>();
     row.Spacing = 32;
     row.ChildAlignment = TextAlignment::Center;

@@ -185,3 +185,53 @@ TEST_F(NickPopup, NamesOfAnyKindAreStoredAsTypedAndShownOnOneLine)
         EXPECT_LE(player->nicknameText->Text.size(), 41u * 4);
     }
 }
+
+// The card is as tall as what it shows: no empty band between its lines and its buttons,
+// whether the message is empty (from the settings) or takes two lines (after a game).
+TEST_F(NickPopup, TheCardFitsItsLinesAndButtonsWithNoEmptyBand)
+{
+    using Platform::SceneObject;
+    using Platform::UI::Rect;
+    auto child = [](const SceneObject& parent, const std::string& name) -> const SceneObject& {
+        for (int i = 0; i < parent.ChildCount(); ++i)
+            if (parent.Child(i).Name() == name) return parent.Child(i);
+        throw std::logic_error("no child " + name + " under " + parent.Name());
+    };
+    auto rect = [](const SceneObject& object) { return object.GetComponent<Platform::UI::RectTransform>()->WorldRect(); };
+    const SceneObject& card = child(popup.Object(), "Card");
+    const SceneObject& buttons = child(card, "Buttons");
+    // The space a line of the column leaves to the next one, and the card's own margins.
+    constexpr float MaxGap = 48;
+    constexpr float MaxMargin = 80;
+
+    for (const bool fromSettings : {true, false}) {
+        SCOPED_TRACE(fromSettings ? "from the settings" : "after a game");
+        if (fromSettings) popup.OpenFromSettings();
+        else popup.Open(Prompt, false, {});
+        world.Frame();
+        const Rect whole = rect(card);
+        // Top to bottom (y grows upwards): the shown lines of the column, then the buttons.
+        std::vector<Rect> stack;
+        for (const char* name : {"Title", "Message", "NickNameField", "Error"}) {
+            const SceneObject& line = child(card, name);
+            if (line.ActiveSelf() && rect(line).height > 0) stack.push_back(rect(line));
+        }
+        stack.push_back(rect(buttons));
+        EXPECT_EQ(stack.size(), fromSettings ? 4u : 5u) << "the message line shows only with a message";
+        EXPECT_LE(whole.YMax() - stack.front().YMax(), MaxMargin) << "space above the title";
+        EXPECT_LE(stack.back().y - whole.y, MaxMargin) << "space below the buttons";
+        for (size_t i = 1; i < stack.size(); ++i) {
+            const float gap = stack[i - 1].y - stack[i].YMax();
+            EXPECT_GE(gap, 0) << "item " << i << " overlaps the one above it";
+            EXPECT_LE(gap, MaxGap) << "an empty band above item " << i;
+        }
+        for (const Rect& item : stack) {
+            EXPECT_GE(item.y, whole.y);
+            EXPECT_LE(item.YMax(), whole.YMax());
+            EXPECT_GE(item.x, whole.x);
+            EXPECT_LE(item.XMax(), whole.XMax());
+        }
+        popup.Object().SetActive(false);
+        world.Frame();
+    }
+}
