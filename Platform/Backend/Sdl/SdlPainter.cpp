@@ -217,6 +217,17 @@ void SdlPainter::FillShadow(const UI::Rect& rect, float radius, float blur, Colo
 void SdlPainter::FillCircle(Vec2 center, float radius, Color color)
 {
     if (color.a <= 0 || radius <= 0) return;
+    // The software renderer copies a picture at its own size far quicker than at another: there
+    // a circle is drawn at the nearest whole radius and pixel, which a spark's look never shows.
+    if (software) {
+        int r = std::clamp(static_cast<int>(std::lround(radius)), 1, 256);
+        SDL_Texture* circle = CircleTexture(r, 0xFFFFFFFF, Tinted::Yes);
+        if (!circle) return;
+        Modulate(circle, color);
+        SDL_Rect dst {static_cast<int>(std::lround(center.x)) - r, static_cast<int>(std::lround(center.y)) - r, 2 * r, 2 * r};
+        SDL_RenderCopy(renderer, circle, nullptr, &dst);
+        return;
+    }
     int r = std::max(1, static_cast<int>(std::ceil(radius)));
     // Circles come in many sizes and fading colours (particles): one white circle per radius,
     // modulated.
