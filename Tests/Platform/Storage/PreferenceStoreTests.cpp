@@ -1,6 +1,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Storage/PreferenceStore.h"
 #include "Tests/Support/DamagedStore.h"
+#include "Tests/Support/OtherConnection.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <sqlite3.h>
@@ -77,30 +78,7 @@ TEST(PreferenceStore, AFileThatIsNotADatabaseIsReportedNotOverwritten)
 
 namespace {
 
-// A second connection to a store's file, as another program (the sqlite3 tool, a backup) has.
-class OtherConnection {
-public:
-    explicit OtherConnection(const std::string& path) { sqlite3_open(path.c_str(), &db); }
-    ~OtherConnection() { sqlite3_close(db); }
-    void Run(const std::string& sql)
-    {
-        char* message = nullptr;
-        int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-        ASSERT_EQ(rc, SQLITE_OK) << sql << ": " << (message ? message : "");
-    }
-    std::string Text(const std::string& sql)
-    {
-        sqlite3_stmt* s = nullptr;
-        std::string out;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-            if (auto* t = sqlite3_column_text(s, 0)) out = reinterpret_cast<const char*>(t);
-        sqlite3_finalize(s);
-        return out;
-    }
-
-private:
-    sqlite3* db = nullptr;
-};
+using TestSupport::OtherConnection;
 
 struct FileStore {
     TestSupport::TempFolder folder;

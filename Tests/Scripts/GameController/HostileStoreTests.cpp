@@ -10,10 +10,9 @@
 #include "Scripts/UniqueWords/UniqueWordCounterManager.h"
 #include "Tests/Support/DamagedStore.h"
 #include "Tests/Support/GameFixture.h"
+#include "Tests/Support/StoreFile.h"
 
 #include <gtest/gtest.h>
-
-#include <sqlite3.h>
 
 #include <functional>
 
@@ -206,57 +205,29 @@ protected:
 
     void Reopen()
     {
-        fileScope.reset();
-        fileStore.reset();
         std::string error;
-        fileStore = Platform::PreferenceStore::Open(path, error);
-        ASSERT_TRUE(fileStore) << error;
-        fileStore->SetWriteObserver([this](std::string_view key, std::string_view value) { writes.emplace_back(key, value); });
-        fileScope = std::make_unique<Platform::PreferenceStore::Scope>(*fileStore);
+        ASSERT_TRUE(file.Open(error)) << error;
+        file.store->SetWriteObserver([this](std::string_view key, std::string_view value) { writes.emplace_back(key, value); });
     }
-    void Close()
-    {
-        fileScope.reset();
-        fileStore.reset();
-    }
-    void Sql(const std::string& sql)
-    {
-        char* message = nullptr;
-        ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
-    }
-    std::string OtherRead(const std::string& key)
-    {
-        sqlite3_stmt* s = nullptr;
-        std::string out;
-        sqlite3_prepare_v2(other, "SELECT value FROM preferences WHERE key = ?1", -1, &s, nullptr);
-        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(s) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        sqlite3_finalize(s);
-        return out;
-    }
+    void Close() { file.Close(); }
+    void Sql(const std::string& sql) { file.Other().Run(sql); }
+    std::string OtherRead(const std::string& key) { return file.Other().Value(key); }
     ~HostileFileStore() override
     {
         if (started) started->DestroyNow();
         started = nullptr;
         Close();
-        if (other) sqlite3_close(other);
     }
-    void OpenOther() { sqlite3_open(path.c_str(), &other); }
 
-    TestSupport::TempFolder folder;
-    std::string path = (folder.Path() / "preferences.sqlite").string();
-    std::unique_ptr<Platform::PreferenceStore> fileStore;
-    std::unique_ptr<Platform::PreferenceStore::Scope> fileScope;
-    sqlite3* other = nullptr;
+    TestSupport::StoreFile file;
 };
 
 } // namespace
 
 TEST_F(HostileFileStore, ASaveThatMeetsALockIsWrittenWhenTheLockGoes)
 {
-    fileStore->SetString("userData", UserWithGame("00:00:10"));
+    file.store->SetString("userData", UserWithGame("00:00:10"));
     auto& game = Start();
-    OpenOther();
     RunFor(1.0);
     Sql("BEGIN IMMEDIATE"); // another program holds a write transaction through the next save
     Platform::Log::Capture log;
@@ -264,13 +235,13 @@ TEST_F(HostileFileStore, ASaveThatMeetsALockIsWrittenWhenTheLockGoes)
     game.UserData()->IsDirty = true;
     RunFor(5.0);
     EXPECT_EQ(OtherRead("userData").find("Changed"), std::string::npos);
-    EXPECT_TRUE(fileStore->HasPendingWrites());
+    EXPECT_TRUE(file.store->HasPendingWrites());
     EXPECT_EQ(log.Count("is kept and written again soon"), 1u) << "one line, not one per retry";
     RunFor(3.0);
     EXPECT_EQ(log.Errors().size(), 1u);
     Sql("COMMIT");
     RunFor(1.1);
-    EXPECT_FALSE(fileStore->HasPendingWrites());
+    EXPECT_FALSE(file.store->HasPendingWrites());
     auto stored = OtherRead("userData");
     EXPECT_NE(stored.find("\"NickName\":\"Changed\""), std::string::npos) << stored;
     EXPECT_NE(stored.find("\"Duration\":\"00:00:1"), std::string::npos) << "the clock's time went on being saved: " << stored;
@@ -278,9 +249,9 @@ TEST_F(HostileFileStore, ASaveThatMeetsALockIsWrittenWhenTheLockGoes)
 
 TEST_F(HostileFileStore, AUserRecordThatCannotBeReadIsNeverWrittenOver)
 {
-    fileStore->SetString("userData", R"({"NickName":")" + TestSupport::LongValue('Q') + R"("})");
+    file.store->SetString("userData", R"({"NickName":")" + TestSupport::LongValue('Q') + R"("})");
     Close();
-    ASSERT_GT(TestSupport::DamageLongValue(path, 'Q'), 0);
+    ASSERT_GT(TestSupport::DamageLongValue(file.path, 'Q'), 0);
     Reopen();
     writes.clear();
     Platform::Log::Capture log;
@@ -293,7 +264,7 @@ TEST_F(HostileFileStore, AUserRecordThatCannotBeReadIsNeverWrittenOver)
     game.SaveUserDataNow(std::chrono::milliseconds(10));
     EXPECT_TRUE(WritesOf("userData").empty()) << "the player's record stays as it is";
     EXPECT_EQ(log.Count("\"userData\" is not written"), 1u);
-    EXPECT_FALSE(fileStore->HasKey("userData.unreadable")) << "a record that could not be read is not a broken record";
+    EXPECT_FALSE(file.store->HasKey("userData.unreadable")) << "a record that could not be read is not a broken record";
     EXPECT_EQ(WritesOf("leaderboard").size(), 1u) << "the other records are kept as usual";
 }
 

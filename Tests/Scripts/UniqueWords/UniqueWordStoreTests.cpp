@@ -2,11 +2,9 @@
 #include "Scripts/UniqueWords/UniqueWordCounterManager.h"
 
 #include "Platform/Log/Log.h"
-#include "Tests/Support/TempFolder.h"
+#include "Tests/Support/StoreFile.h"
 
 #include <gtest/gtest.h>
-
-#include <sqlite3.h>
 
 #include <functional>
 
@@ -187,41 +185,17 @@ TEST_F(UniqueWordStore, StoredCountsAreCheckedAgainstTheChunksThatExist)
 
 namespace {
 
-// The word store on a database file, with a second connection to it as another program has.
+// The word store on a database file, which another program can lock and read.
 class UniqueWordFileStore : public UniqueWordStore {
 protected:
     UniqueWordFileStore()
     {
         std::string error;
-        fileStore = Platform::PreferenceStore::Open(path, error);
-        EXPECT_TRUE(fileStore) << error;
-        fileScope = std::make_unique<Platform::PreferenceStore::Scope>(*fileStore);
-        sqlite3_open(path.c_str(), &other);
+        EXPECT_TRUE(file.Open(error)) << error;
     }
-    ~UniqueWordFileStore() override
-    {
-        fileScope.reset();
-        fileStore.reset();
-        sqlite3_close(other);
-    }
-    void Sql(const char* sql) { ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
-    // What the other connection reads under `key` ("" when nothing is stored there).
-    std::string OtherRead(const std::string& key)
-    {
-        sqlite3_stmt* s = nullptr;
-        std::string out;
-        sqlite3_prepare_v2(other, "SELECT value FROM preferences WHERE key = ?1", -1, &s, nullptr);
-        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(s) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        sqlite3_finalize(s);
-        return out;
-    }
+    std::string OtherRead(const std::string& key) { return file.Other().Value(key); }
 
-    TestSupport::TempFolder folder;
-    std::string path = (folder.Path() / "preferences.sqlite").string();
-    std::unique_ptr<Platform::PreferenceStore> fileStore;
-    std::unique_ptr<Platform::PreferenceStore::Scope> fileScope;
-    sqlite3* other = nullptr;
+    TestSupport::StoreFile file;
 };
 
 } // namespace
@@ -236,7 +210,7 @@ TEST_F(UniqueWordFileStore, ASaveWritesOnlyTheLastChunksAndTheirCountInOneGo)
 
     std::vector<std::string> keys;
     std::vector<std::string> countAtEachWrite;
-    fileStore->SetWriteObserver([&](std::string_view key, std::string_view) {
+    file.store->SetWriteObserver([&](std::string_view key, std::string_view) {
         keys.emplace_back(key);
         countAtEachWrite.push_back(OtherRead("wordsCounter_English_storageCounter"));
     });
@@ -256,16 +230,16 @@ TEST_F(UniqueWordFileStore, ASaveWritesOnlyTheLastChunksAndTheirCountInOneGo)
 TEST_F(UniqueWordFileStore, SavesBehindALockGoInWholeWhenTheLockGoes)
 {
     Add(Words("a", 48), std::vector<std::string>(48, "x"));
-    Sql("BEGIN IMMEDIATE");
+    file.Other().Run("BEGIN IMMEDIATE");
     Platform::Log::Capture log;
     Add(Words("b", 3), std::vector<std::string>(3, "x"));
     Add(Words("c", 60), std::vector<std::string>(60, "x"));
-    EXPECT_TRUE(fileStore->HasPendingWrites());
+    EXPECT_TRUE(file.store->HasPendingWrites());
     EXPECT_EQ(OtherRead("wordsCounter_English_storageCounter"), "1");
     EXPECT_EQ(OtherRead("wordsCounter_English_2"), "");
-    EXPECT_EQ(fileStore->GetInt("wordsCounter_English_storageCounter", 0), 3) << "the game reads what is kept";
-    Sql("COMMIT");
-    EXPECT_TRUE(fileStore->FlushPendingWrites());
+    EXPECT_EQ(file.store->GetInt("wordsCounter_English_storageCounter", 0), 3) << "the game reads what is kept";
+    file.Other().Run("COMMIT");
+    EXPECT_TRUE(file.store->FlushPendingWrites());
     EXPECT_EQ(OtherRead("wordsCounter_English_storageCounter"), "3");
     EXPECT_EQ(OtherRead("wordsCounter_English_3"), "c49,c50,c51,c52,c53,c54,c55,c56,c57,c58,c59");
 
