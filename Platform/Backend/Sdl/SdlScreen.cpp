@@ -1,6 +1,7 @@
 #include "Platform/Backend/Sdl/SdlScreen.h"
 
 #include "Platform/Backend/Sdl/SdlPainter.h"
+#include "Platform/Backend/Sdl/WindowFit.h"
 #include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/Screen.h"
 
@@ -248,8 +249,15 @@ std::unique_ptr<UI::Screen> OpenWindow(const WindowOptions& options, Fonts& font
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    WindowSize size {options.width, options.height};
+    if (!options.offscreen) {
+        // A display smaller than the window (a laptop's 800 lines against 960) would cut off
+        // the top and the tab bar at the bottom: the window opens scaled down to fit.
+        SDL_Rect usable {};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = FitWindow(size, {usable.w, usable.h});
+    }
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+                                          size.width, size.height, flags);
     if (!window) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
