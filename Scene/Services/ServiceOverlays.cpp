@@ -3,6 +3,7 @@
 #include "Platform/Input/ModalScope.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/BackKeyButton.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
@@ -162,6 +163,7 @@ void ServiceOverlays::Present(const Local::DialogSpec& spec)
             const bool primary = b.Style == DialogButtonStyle::Primary;
             button = &AddPillButton(object, b.Caption, primary ? Theme::Accent : Theme::Paper, primary ? Theme::Card : Theme::Ink, 42);
         }
+        if (b.OnBackKey && !link) modal.popup->AddComponent<BackKeyButton>().button = button;
         auto onClick = b.OnClick;
         button->OnClick.AddSceneListener([this, popup, link, onClick] {
             if (link) {

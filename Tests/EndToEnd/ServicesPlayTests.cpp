@@ -356,3 +356,38 @@ TEST_F(PlayWithServices, TheFirstLeaderboardLeftAfterTheFifthGameAsksForReminder
     EXPECT_EQ(text.find("RateMyAppAndroid"), text.rfind("RateMyAppAndroid"));
     EXPECT_NE(text.find("NotificationPermission"), std::string::npos);
 }
+
+TEST_F(PlayWithServices, TheBackKeyRefusesTheReminderPermissionPutsOffTheReviewAndLeavesTheTermsOpen)
+{
+    Frame();
+    ASSERT_TRUE(IsShown("Services/TermsDialog"));
+    PressKey(Platform::Input::Key::Escape);
+    EXPECT_TRUE(IsShown("Services/TermsDialog")) << "the terms are answered only by accepting them";
+    EXPECT_FALSE(IsShown("Services/ConsentForm"));
+
+    LocalServicesConfig config;
+    config.adLoadSeconds = 0.5;
+    FirstRun(config);
+    for (int game = 1; game <= 4; ++game) {
+        StartFromMenu("English", "Animals", "Easy");
+        QuitToMenu();
+    }
+    StartFromMenu("English", "Food", "Easy");
+    FinishGameAt(120);
+    RunFor(3.1);
+    TapObject("GameEndPopup/Card/ContinueButton");
+    TapObject("ChangeNickPopup/Card/Buttons/ConfirmButton");
+    RunFor(7);
+    TapObject("EndOfGameLeaderboard/ContinueButton");
+    RunFor(0.2);
+    ASSERT_TRUE(IsShown("Services/PermissionDialog"));
+    PressKey(Platform::Input::Key::Escape);
+    EXPECT_FALSE(IsShown("Services/PermissionDialog"));
+    EXPECT_FALSE(services->permissions.HasPermission(Platform::PostNotificationsPermission)) << "back is a refusal";
+    ASSERT_TRUE(IsShown("Services/ReviewPrompt")) << "the next dialog comes up";
+    EXPECT_TRUE(IsShown("MainMenu"));
+    PressKey(Platform::Input::Key::Escape);
+    EXPECT_FALSE(IsShown("Services/ReviewPrompt"));
+    EXPECT_TRUE(openedLinks.empty()) << "not now opens nothing";
+    EXPECT_TRUE(IsShown("MainMenu"));
+}

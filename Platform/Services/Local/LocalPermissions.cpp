@@ -42,7 +42,7 @@ void LocalPermissions::RequestPermission(const std::string& permission)
     dialog.Text = notifications ? "A reminder to play now and then, never more than one a day." : "";
     asking = true;
     dialog.Buttons = {DialogButton {"AllowButton", "Allow", DialogButtonStyle::Primary, [this, permission] { Decide(permission, true); }},
-                      DialogButton {"DenyButton", "Don't allow", DialogButtonStyle::Secondary, [this, permission] { Decide(permission, false); }}};
+                      DialogButton {"DenyButton", "Don't allow", DialogButtonStyle::Secondary, [this, permission] { Decide(permission, false); }, true}};
     presenter.ShowDialog(dialog);
 }
 

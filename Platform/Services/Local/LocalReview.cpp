@@ -52,7 +52,7 @@ void LocalReview::LaunchReviewFlow(const ReviewInfo& info, LaunchCallback done)
                                         if (open) open(page);
                                         finished();
                                     }},
-                      DialogButton {"CloseButton", "Not now", DialogButtonStyle::Secondary, finished}};
+                      DialogButton {"CloseButton", "Not now", DialogButtonStyle::Secondary, finished, true}};
     presenter.ShowDialog(dialog);
     if (config.review != ReviewOutcome::Ok) return;
     // Played through by itself: closed after a moment, as "Not now" would.

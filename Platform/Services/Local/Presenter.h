@@ -20,6 +20,9 @@ struct DialogButton {
     DialogButtonStyle Style = DialogButtonStyle::Primary;
     // A Link button leaves the dialog open; the others close it, then run OnClick.
     std::function<void()> OnClick;
+    // The back key presses this button (a system dialog's back is its refusal or its "not
+    // now"); a dialog with no such button keeps the key until the player answers.
+    bool OnBackKey = false;
 };
 
 struct DialogSpec {
