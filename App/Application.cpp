@@ -218,6 +218,9 @@ int Run(const Options& options)
             canvas.Router().OnPointerInput = [](const Platform::Input::PointerInput& input, Platform::SceneObject* hit) {
                 Platform::Log::Info(DescribeInput(input, hit));
             };
+        // What start-up writes (the leaderboard stamped anew, a first run's records) goes to the
+        // disk right after the first frame, so that frame never waits for the disk.
+        store->HoldWrites();
         BuildGameScene(scene);
         overlays.SetCreativeSource(WordOfTheGame(scene));
 
@@ -232,7 +235,6 @@ int Run(const Options& options)
         int64_t previousTicks = clock.SteadyTicks();
         bool first = true;
         while (!options.runFor || elapsed < limit || (first && needsFrame)) {
-            first = false;
             if (options.virtualTime) {
                 virtualClock.Advance(FrameTime);
             } else {
@@ -261,11 +263,16 @@ int Run(const Options& options)
                 else if (!options.dumpSceneFile.empty() && !WriteSceneDump(scene, options.dumpSceneFile, error)) exitCode = Fail(error);
             }
             screen->Present();
+            if (first) {
+                first = false;
+                store->ReleaseWrites();
+            }
             if (last) break;
         }
         // Every clean end (the window closed, --run-for over, SIGTERM or SIGINT) keeps the
         // player's last seconds.
         if (quitSignal) Platform::Log::Info("Quit signal: the game closes cleanly");
+        store->ReleaseWrites(); // a run of no frame at all
         scene.SendApplicationQuit();
     } catch (const Platform::FatalError& e) {
         return Fail(e.what());

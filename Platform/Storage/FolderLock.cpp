@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -40,11 +41,16 @@ std::unique_ptr<FolderLock> FolderLock::Acquire(const std::filesystem::path& fol
         }
         return nullptr;
     }
-    // Who holds it, for the message a second copy gives.
+    // Who holds it, for the message a second copy gives. Written over in place, cut only when
+    // the last holder's number was longer: emptying the file at every start would free and
+    // allocate its block each time, which a busy disk makes wait.
     std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) == 0) {
-        ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
-        (void)written;
+    struct stat before {};
+    bool known = ::fstat(fd, &before) == 0;
+    if (::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size())
+        && (!known || before.st_size > static_cast<off_t>(pid.size()))) {
+        int cut = ::ftruncate(fd, static_cast<off_t>(pid.size()));
+        (void)cut;
     }
     return std::unique_ptr<FolderLock>(new FolderLock(fd));
 }

@@ -204,6 +204,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path, 
 
 PreferenceStore::~PreferenceStore()
 {
+    holding = false;
     if (!pending.empty() && !FlushPendingWrites(std::chrono::milliseconds(2000)))
         Log::Error("Preference store: " + std::to_string(pending.size()) + " writes could not be stored before closing");
     sqlite3_finalize(selectStatement);
@@ -388,7 +389,7 @@ bool PreferenceStore::Write(std::string_view key, ValueRef value)
     if (Refused(key)) return false;
     // Behind a kept write, a write waits its turn so the database never holds a newer value
     // with an older one missing.
-    if (!pending.empty()) {
+    if (holding || !pending.empty()) {
         Keep(key, value);
         return false;
     }
@@ -414,7 +415,7 @@ bool PreferenceStore::WriteTogether(std::span<const Entry> writes)
         if (!Refused(w.key)) allowed.push_back(&w);
     if (allowed.empty()) return writes.empty();
     // Behind a kept write they wait their turn, as one write does.
-    if (!pending.empty()) {
+    if (holding || !pending.empty()) {
         for (const auto* w : allowed) Keep(w->key, w->value);
         return false;
     }
@@ -446,9 +447,15 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) { 
 
 bool PreferenceStore::SetInt(std::string_view key, int value) { return Write(key, value); }
 
+bool PreferenceStore::ReleaseWrites(std::chrono::milliseconds wait)
+{
+    holding = false;
+    return FlushPendingWrites(wait);
+}
+
 bool PreferenceStore::FlushPendingWrites(std::chrono::milliseconds wait)
 {
-    if (pending.empty()) return true;
+    if (pending.empty() || holding) return true;
     sqlite3_busy_timeout(db, WaitMilliseconds(wait));
     std::string why;
     bool ok = Exec(db, "BEGIN IMMEDIATE", why);
@@ -475,14 +482,19 @@ bool PreferenceStore::FlushPendingWrites(std::chrono::milliseconds wait)
         }
     }
     sqlite3_busy_timeout(db, WaitMilliseconds(FrameSafeWait));
-    if (!ok) return false;
+    if (!ok) {
+        // Once per run of failures: held writes meet their first one here.
+        LogWriteFailure(pending.front().key, why);
+        return false;
+    }
     auto written = std::move(pending);
     pending.clear();
     for (const auto& p : written)
         if (std::none_of(refused.begin(), refused.end(), [&](const PendingWrite& r) { return r.key == p.key; }))
             Notify(p.key, Ref(p.value));
+    // Writes that were only held met no failure worth a line.
+    if (failureLogged) Log::Info("Preference store: " + std::to_string(written.size()) + " kept writes are stored now");
     failureLogged = false;
-    Log::Info("Preference store: " + std::to_string(written.size()) + " kept writes are stored now");
     return true;
 }
 

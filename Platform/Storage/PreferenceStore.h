@@ -87,9 +87,18 @@ public:
     bool WriteTogether(std::span<const Entry> writes);
 
     // Writes every kept write in one transaction, waiting at most `wait` for a lock. True when
-    // none is left.
+    // none is left. While writes are held it writes nothing and is true: they go when released.
     bool FlushPendingWrites(std::chrono::milliseconds wait = FrameSafeWait);
-    bool HasPendingWrites() const { return !pending.empty(); }
+    // Whether writes wait for FlushPendingWrites because the database refused or was busy.
+    bool HasPendingWrites() const { return !pending.empty() && !holding; }
+
+    // From now until ReleaseWrites every write is kept in memory, as behind a busy database:
+    // reads see it at once, nothing is reported written and nothing reaches the disk. The game
+    // holds the writes of its start-up so its first frame never waits for the disk.
+    void HoldWrites() { holding = true; }
+    // Ends HoldWrites and writes what was held, in order, in one transaction; what meets a busy
+    // database stays kept for the next FlushPendingWrites. True when none is left.
+    bool ReleaseWrites(std::chrono::milliseconds wait = FrameSafeWait);
     // Whether writes to `key` are refused for this run because its stored value could not be read.
     bool IsReadOnly(std::string_view key) const;
     // Refuses writes to `key` for the rest of the run, as after a failed read.
@@ -136,6 +145,7 @@ private:
     std::set<std::string, std::less<>> readOnlyKeys;
     std::set<std::string, std::less<>> refusalsLogged;
     bool failureLogged = false; // one error line per run of failed writes, not one per retry
+    bool holding = false;
 };
 
 } // namespace Platform

@@ -195,6 +195,66 @@ TEST(PreferenceStore, WritesMadeTogetherBehindAKeptWriteGoInAfterIt)
     EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "1");
 }
 
+// Held writes are read back at once but neither stored nor reported written; released, they go
+// in together in the order they were made, and a release that meets a lock keeps them for the
+// next flush with one error line.
+TEST(PreferenceStore, HeldWritesAreReadBackAndStoredInOrderWhenReleased)
+{
+    FileStore file;
+    auto store = file.Open();
+    std::vector<std::string> observed;
+    store->SetWriteObserver([&](std::string_view key, std::string_view value) { observed.push_back(std::string(key) + "=" + std::string(value)); });
+    ASSERT_TRUE(store->SetString("userData", "stored"));
+    observed.clear();
+    OtherConnection other(file.path);
+    Log::Capture log;
+
+    store->HoldWrites();
+    EXPECT_FALSE(store->SetString("leaderboard", "first")) << "not written yet";
+    EXPECT_FALSE(store->SetString("userData", "held"));
+    EXPECT_FALSE(store->WriteTogether(std::vector<PreferenceStore::Entry> {{"count", 2}, {"leaderboard", "second"}}));
+    EXPECT_EQ(store->GetString("userData"), "held") << "reads see what is held";
+    EXPECT_EQ(store->GetString("leaderboard"), "second");
+    EXPECT_EQ(store->GetInt("count", 0), 2);
+    EXPECT_FALSE(store->HasPendingWrites()) << "nothing met a busy database";
+    EXPECT_TRUE(store->FlushPendingWrites()) << "a flush waits for the release";
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='userData'"), "stored") << "nothing reached the file";
+    EXPECT_EQ(other.Text("SELECT count(*) FROM preferences"), "1");
+    EXPECT_TRUE(observed.empty());
+
+    EXPECT_TRUE(store->ReleaseWrites());
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='userData'"), "held");
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='leaderboard'"), "second");
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "2");
+    EXPECT_EQ(observed, std::vector<std::string>({"leaderboard=second", "userData=held"}));
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(store->SetString("userData", "straight")) << "writes go straight through again";
+
+    store->HoldWrites();
+    store->SetString("history", "games");
+    other.Run("BEGIN IMMEDIATE");
+    EXPECT_FALSE(store->ReleaseWrites());
+    EXPECT_TRUE(store->HasPendingWrites()) << "kept for the next flush";
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(store->GetString("history"), "games");
+    other.Run("COMMIT");
+    EXPECT_TRUE(store->FlushPendingWrites());
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='history'"), "games");
+}
+
+// Writes still held when the store closes are stored, as a clean end keeps everything.
+TEST(PreferenceStore, WritesHeldAtCloseAreStored)
+{
+    FileStore file;
+    {
+        auto store = file.Open();
+        store->HoldWrites();
+        store->SetString("leaderboard", "stamped");
+    }
+    OtherConnection other(file.path);
+    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='leaderboard'"), "stamped");
+}
+
 TEST(PreferenceStore, AKeyThatCouldNotBeReadIsNeverWrittenOverInThatRun)
 {
     FileStore file;
