@@ -3,6 +3,7 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/ContentSizeFitter.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/LayoutElement.h"
@@ -22,13 +23,15 @@ using namespace Tandorel::Widgets;
 
 namespace {
 
-constexpr Vec2 CardSize {940, 1000};
-// The texts stand in one column between the close button and the buttons, centred as a
-// block: a hidden word takes no room, and a long description uses what the others leave.
-constexpr float BodyTop = 110;
-constexpr float BodyBottom = 330; // from the card's lower edge
+constexpr Vec2 CardSize {940, 1000}; // the height follows what the card shows
+// The texts stand in one column below the close button, the buttons under them, and the card
+// is as tall as they are: a hidden word takes no room, and a short description leaves no
+// empty band.
+constexpr Edges CardPadding {64, 64, 64, 120}; // left, bottom, right, top (room for the close button)
 constexpr float BodySpacing = 28;
-constexpr float LeastDescription = 120;
+constexpr float BeforeButtons = 36; // more room between the texts and the buttons
+constexpr Vec2 ReportSize {520, 92};
+constexpr Vec2 OkSize {380, 112};
 
 // Content text is shown as it stands: markup in a word or a description is not applied.
 Label& AddPlainText(SceneObject& body, const std::string& name, float size, Color color, FontStyles style = FontStyles::Normal)
@@ -46,8 +49,15 @@ WordInfoController& BuildWordInfoPopup(SceneObject& popups, GameController& cont
 {
     Modal modal = AddModal(popups, "WordInfoPopup", CardSize, true);
     auto& card = *modal.card;
+    auto& layout = card.AddComponent<VerticalLayoutGroup>();
+    layout.Padding = CardPadding;
+    layout.Spacing = BodySpacing;
+    layout.ChildAlignment = TextAlignment::Center;
+    layout.ControlChildHeight = true;
+    card.AddComponent<ContentSizeFitter>().VerticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    modal.close->Object().AddComponent<LayoutElement>().IgnoreLayout = true;
     auto& body = card.CreateChild("Body");
-    AddRect(body).Stretch({64, BodyBottom, 64, BodyTop});
+    AddRect(body).SizeDelta = {CardSize.x - CardPadding.left - CardPadding.right, 0};
     auto& column = body.AddComponent<VerticalLayoutGroup>();
     column.Spacing = BodySpacing;
     column.ChildAlignment = TextAlignment::Center;
@@ -58,14 +68,18 @@ WordInfoController& BuildWordInfoPopup(SceneObject& popups, GameController& cont
     auto& description = AddPlainText(body, "Description", Theme::BodySize + 2, Theme::MutedInk);
     description.Wrapping = true;
     description.Overflow = TextOverflow::Truncate;
-    // Shrinks, cutting off its last lines, when the column is too short for all of it.
-    description.Object().AddComponent<LayoutElement>().MinHeight = LeastDescription;
 
+    auto fixedHeight = [](SceneObject& object, Vec2 size) {
+        AddRect(object).SizeDelta = size;
+        auto& element = object.AddComponent<LayoutElement>();
+        element.MinHeight = element.PreferredHeight = size.y;
+    };
+    fixedHeight(card.CreateChild("Gap"), {0, BeforeButtons});
     auto& report = card.CreateChild("ReportButton");
-    AddRect(report).Place({0.5f, 0}, {0.5f, 0}, {0, 196}, {520, 92});
+    fixedHeight(report, ReportSize);
     auto& reportButton = AddPillButton(report, "Report a mistake", Theme::Paper, Theme::MutedInk, 36);
     auto& close = card.CreateChild("OkButton");
-    AddRect(close).Place({0.5f, 0}, {0.5f, 0}, {0, 60}, {380, 112});
+    fixedHeight(close, OkSize);
     auto& closeButton = AddPillButton(close, "Got it", Theme::Accent, Theme::Card, 44);
 
     auto& popup = modal.popup->AddComponent<WordInfoController>();

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Tandorel;
 using EndToEnd::PlayWorld;
 using Platform::TimeSpan;
@@ -250,6 +252,42 @@ TEST_F(GameEnd, TheBannerFadesInScrollsATextTooLongAndFadesOut)
     EXPECT_FLOAT_EQ(banner.labelRect->OffsetMin().x, 0);
 }
 
+namespace {
+
+// The word popup's card is as tall as what it shows: its lines and buttons stand one below the
+// other inside it, with no empty band between them nor above or below them, whether the word
+// line shows or not. `object(path)` finds an object of the scene.
+void ExpectTheWordCardFitsWhatItShows(const std::function<const Platform::SceneObject*(const std::string&)>& object)
+{
+    using Platform::UI::Rect;
+    auto rect = [&](const std::string& path) { return object(path)->GetComponent<Platform::UI::RectTransform>()->WorldRect(); };
+    const Rect card = rect("WordInfoPopup/Card");
+    std::vector<std::pair<std::string, Rect>> stack;
+    for (const char* path : {"Body/Word", "Body/Translation", "Body/Description", "ReportButton", "OkButton"}) {
+        const std::string full = std::string("WordInfoPopup/Card/") + path;
+        if (object(full)->ActiveSelf()) stack.emplace_back(path, rect(full));
+    }
+    ASSERT_GE(stack.size(), 4u);
+    // Room for the close button above the first line; the buttons' gap to the texts is the
+    // widest space inside (y grows upwards).
+    EXPECT_LE(card.YMax() - stack.front().second.YMax(), 140) << "space above " << stack.front().first;
+    EXPECT_GE(card.YMax() - stack.front().second.YMax(), 92) << "the close button's room above " << stack.front().first;
+    EXPECT_LE(stack.back().second.y - card.y, 80) << "space below the buttons";
+    for (size_t i = 1; i < stack.size(); ++i) {
+        const float gap = stack[i - 1].second.y - stack[i].second.YMax();
+        EXPECT_GE(gap, 0) << stack[i].first << " overlaps " << stack[i - 1].first;
+        EXPECT_LE(gap, 100) << "an empty band above " << stack[i].first;
+    }
+    for (const auto& [name, item] : stack) {
+        EXPECT_GE(item.y, card.y) << name;
+        EXPECT_LE(item.YMax(), card.YMax()) << name;
+        EXPECT_GE(item.x, card.x) << name;
+        EXPECT_LE(item.XMax(), card.XMax()) << name;
+    }
+}
+
+} // namespace
+
 TEST_F(GameEnd, TheWordPopupPausesTheClockAndReportsTheWord)
 {
     StartFromMenu("Spanish", "Animals", "Easy");
@@ -266,6 +304,7 @@ TEST_F(GameEnd, TheWordPopupPausesTheClockAndReportsTheWord)
     EXPECT_FALSE(info->Description.empty()) << "borrowed from the English entry";
     const TimeSpan before = CurrentGame().Duration;
     RunFor(2);
+    ExpectTheWordCardFitsWhatItShows([this](const std::string& path) { return Find(path); });
     EXPECT_EQ(CurrentGame().Duration, before) << "paused while open";
 
     Platform::Log::Capture log;
@@ -292,6 +331,8 @@ TEST_F(GameEnd, TheTranslationButtonOpensTheClosingWordOverThePanel)
     const auto history = Stored<PersistedHistory>(GameController::HistoryKey);
     EXPECT_EQ(Find("WordInfoPopup/Card/Body/Word")->GetComponent<Platform::UI::Label>()->Text, history.HistoryEntries[0]->FinalWord);
     EXPECT_FALSE(Find("WordInfoPopup/Card/Body/Word")->ActiveSelf()) << "English hides the word label";
+    RunFor(0.1);
+    ExpectTheWordCardFitsWhatItShows([this](const std::string& path) { return Find(path); });
     TapObject("WordInfoPopup/Card/OkButton");
     EXPECT_TRUE(PanelShown());
     EXPECT_FALSE(Controller().timerController->IsActive()) << "closing resumes nothing visible";
