@@ -226,6 +226,8 @@ std::unique_ptr<Local::FullScreenAdView> ServiceOverlays::ShowFullScreenAd(const
         if (onClose) onClose();
     });
     close.SetActive(spec.Closable);
+    // The back key closes it whenever its close button shows, as a phone's back does.
+    root.AddComponent<BackKeyButton>().button = &closeButton;
 
     // The placeholder where the network's video or picture would play.
     auto& card = root.CreateChild("Creative");

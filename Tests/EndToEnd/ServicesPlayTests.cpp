@@ -391,3 +391,40 @@ TEST_F(PlayWithServices, TheBackKeyRefusesTheReminderPermissionPutsOffTheReviewA
     EXPECT_TRUE(openedLinks.empty()) << "not now opens nothing";
     EXPECT_TRUE(IsShown("MainMenu"));
 }
+
+TEST_F(PlayWithServices, TheBackKeyClosesAFullScreenAdvertisementOnlyWhileItsCloseButtonShows)
+{
+    LocalServicesConfig config;
+    config.adLoadSeconds = 0.5;
+    config.adCountdownSeconds = 2;
+    FirstRun(config);
+    Controller().UserData()->IsRateMyAppDisplayed4 = true;
+    Controller().UserData()->AdsLimitCounter = 11;
+    RunFor(1);
+    StartFromMenu("English", "Animals", "Hard");
+    ASSERT_TRUE(IsShown("Services/InterstitialAd"));
+    PressKey(Platform::Input::Key::Escape);
+    EXPECT_TRUE(IsShown("Services/InterstitialAd")) << "not before it can be closed";
+    EXPECT_FALSE(IsShown("ReturnToMenuPopup")) << "nor does the key reach the game below";
+    RunFor(2.1);
+    ASSERT_TRUE(IsShown("Services/InterstitialAd/CloseButton"));
+    PressKey(Platform::Input::Key::Escape);
+    Frame();
+    EXPECT_FALSE(IsShown("Services/InterstitialAd"));
+    EXPECT_FALSE(IsShown("ReturnToMenuPopup"));
+    EXPECT_EQ(Controller().UserData()->AdsLimitCounter, 0) << "closed as by its button";
+    EXPECT_FALSE(Timer().IsPaused());
+
+    // A rewarded one can be closed at any moment: back before the reward gives nothing.
+    TapObject("Onboarding/Card/PlayButton");
+    RunFor(1);
+    TapObject("TopBar/TipButton");
+    ASSERT_TRUE(IsShown("Services/RewardedAd"));
+    RunFor(0.5);
+    PressKey(Platform::Input::Key::Escape);
+    Frame();
+    EXPECT_FALSE(IsShown("Services/RewardedAd"));
+    EXPECT_FALSE(IsShown("ReturnToMenuPopup"));
+    EXPECT_FALSE(Timer().IsPaused());
+    EXPECT_TRUE(Tipped().empty());
+}
