@@ -7,6 +7,7 @@
 #include "Platform/UI/Label.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/LineRenderer.h"
+#include "Scene/Common/CardColumn.h"
 #include "Scene/Common/Widgets.h"
 #include "Scene/Game/BoardViewBuilder.h"
 #include "Scene/Game/GameEndBuilder.h"
@@ -43,16 +44,6 @@ constexpr float BannerHeight = 104;
 // The bottom of the screen is kept free for the banner advertisement.
 constexpr float BannerBottom = ServiceOverlays::BannerStripHeight + 8;
 
-Label& AddBodyText(SceneObject& parent, const std::string& name, const std::string& text, float top, float height,
-                   float size, Color color, FontStyles style = FontStyles::Normal)
-{
-    auto& object = parent.CreateChild(name);
-    AddRect(object).Band(true, top, height, 56);
-    auto& label = AddLabel(object, text, size, color, style);
-    label.Wrapping = true;
-    return label;
-}
-
 void BuildTopBar(SceneObject& bar, GameController& controller, SceneObject& returnToMenuPopup, SceneObject& adFailPopup)
 {
     auto& back = bar.CreateChild("BackButton");
@@ -88,11 +79,14 @@ SceneObject& BuildOnboarding(SceneObject& popups, GameController& controller)
     Modal modal = AddModal(popups, "Onboarding", {920, 700}, false);
     SceneObject* popup = modal.popup;
     auto& card = *modal.card;
-    AddBodyText(card, "Title", "How to play", 56, 90, Theme::SubtitleSize + 14, Theme::Ink, FontStyles::Bold);
-    AddBodyText(card, "Text",
-                "Find every word of the list in the grid. Drag from a word's first letter to its last, or tap the "
-                "first letter and then the last. Words run in all eight directions, backwards too.",
-                170, 330, Theme::BodySize + 2, Theme::MutedInk);
+    CardColumn lines(card, 56, 56);
+    lines.AddText("Title", "How to play", Theme::SubtitleSize + 14, Theme::Ink, FontStyles::Bold);
+    lines.Skip(28);
+    lines.AddText("Text",
+                  "Find every word of the list in the grid. Drag from a word's first letter to its last, or tap the "
+                  "first letter and then the last. Words run in all eight directions, backwards too.",
+                  Theme::BodySize + 2, Theme::MutedInk);
+    lines.Finish(48 + 110 + 56);
     auto& ok = card.CreateChild("PlayButton");
     AddRect(ok).Place({0.5f, 0}, {0.5f, 0}, {0, 56}, {460, 110});
     auto& button = AddPillButton(ok, "Let's play", Theme::Accent, Theme::Card, 44);
@@ -108,9 +102,12 @@ SceneObject& BuildAdFailPopup(SceneObject& popups)
     Modal modal = AddModal(popups, "AdFailPopup", {880, 520}, false);
     SceneObject* popup = modal.popup;
     auto& card = *modal.card;
-    AddBodyText(card, "Title", "No tip right now", 56, 90, Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
-    AddBodyText(card, "Text", "A tip is paid for by a short video, and none is available at the moment. Please try again later.",
-                160, 200, Theme::BodySize, Theme::MutedInk);
+    CardColumn lines(card, 56, 56);
+    lines.AddText("Title", "No tip right now", Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
+    lines.Skip(24);
+    lines.AddText("Text", "A tip is paid for by a short video, and none is available at the moment. Please try again later.",
+                  Theme::BodySize, Theme::MutedInk);
+    lines.Finish(48 + 104 + 50);
     auto& ok = card.CreateChild("OkButton");
     AddRect(ok).Place({0.5f, 0}, {0.5f, 0}, {0, 50}, {360, 104});
     auto& button = AddPillButton(ok, "OK", Theme::Accent, Theme::Card, 42);
@@ -126,9 +123,11 @@ SceneObject& BuildReturnToMenu(SceneObject& popups, GameController& controller)
     Modal modal = AddModal(popups, "ReturnToMenuPopup", {900, 560}, false);
     SceneObject* popup = modal.popup;
     auto& card = *modal.card;
-    AddBodyText(card, "Title", "Leave this game?", 56, 90, Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
-    AddBodyText(card, "Text", "The board is given up: it scores nothing and does not come back.", 160, 150, Theme::BodySize,
-                Theme::MutedInk);
+    CardColumn lines(card, 56, 56);
+    lines.AddText("Title", "Leave this game?", Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
+    lines.Skip(24);
+    lines.AddText("Text", "The board is given up: it scores nothing and does not come back.", Theme::BodySize, Theme::MutedInk);
+    lines.Finish(48 + 104 + 56);
     auto& yes = card.CreateChild("YesButton");
     AddRect(yes).Place({0.5f, 0}, {1, 0}, {-16, 56}, {360, 104});
     auto& yesButton = AddPillButton(yes, "Leave", Theme::HardAccent, Theme::Card, 42);

@@ -5,6 +5,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/RectTransform.h"
+#include "Scene/Common/CardColumn.h"
 #include "Scene/Common/Widgets.h"
 #include "Scene/Menus/MenuPopup.h"
 #include "Scene/Menus/MenuScreen.h"
@@ -71,10 +72,12 @@ SceneObject& BuildDeleteCompleted(SceneObject& popups)
     auto& check = icon.AddComponent<Image>();
     check.Sprite = MakeSprite("Icons/Check.svg", {96, 96});
     check.RaycastTarget = false;
-    AddWrappedText(card, "Title", "Your account was deleted", 196, 80, Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
-    AddWrappedText(card, "Text",
-                   "Everything the game kept of you is gone. Close Tandorel: the next start begins as a new player.", 300,
-                   220, Theme::BodySize, Theme::MutedInk);
+    CardColumn lines(card, 196, 56);
+    lines.AddText("Title", "Your account was deleted", Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
+    lines.Skip(20);
+    lines.AddText("Text", "Everything the game kept of you is gone. Close Tandorel: the next start begins as a new player.",
+                  Theme::BodySize, Theme::MutedInk);
+    lines.Finish(64);
     return *modal.popup;
 }
 
@@ -110,10 +113,13 @@ SettingsScreen BuildSettingsScreen(const MenuScreen& screen, SceneObject& popups
                              Theme::HardAccent, {0, 0}, {0, 0}, {Inset, 36}, {430, 100});
 
     Modal confirm = AddMenuPopup(popups, "DeleteAccountPopup", {900, 700});
-    AddWrappedText(*confirm.card, "Title", "Delete your account?", 80, 80, Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
-    AddWrappedText(*confirm.card, "Text",
-                   "Your nickname, points, history and statistics are removed for good. This cannot be undone.", 190, 220,
-                   Theme::BodySize, Theme::MutedInk);
+    CardColumn lines(*confirm.card, 80, 56);
+    lines.AddText("Title", "Delete your account?", Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
+    lines.Skip(24);
+    lines.AddText("Text", "Your nickname, points, history and statistics are removed for good. This cannot be undone.",
+                  Theme::BodySize, Theme::MutedInk);
+    // The two buttons, 60 units from the bottom and 110 high, under a gap as the lines above.
+    lines.Finish(48 + 110 + 60);
     auto& yes = AddButton(*confirm.card, "DeleteButton", "Delete", Theme::HardAccent, Theme::Card, {0.5f, 0}, {1, 0},
                           {-16, 60}, {360, 110});
     auto& no = AddButton(*confirm.card, "CancelButton", "Keep it", Theme::Accent, Theme::Card, {0.5f, 0}, {0, 0}, {16, 60},

@@ -8,6 +8,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/RectTransform.h"
+#include "Scene/Common/CardColumn.h"
 #include "Scene/Common/Widgets.h"
 #include "Scene/Theme.h"
 
@@ -74,13 +75,9 @@ private:
 float AddTextBand(SceneObject& parent, const std::string& name, const std::string& text, float top, float size,
                   Color color, FontStyles style)
 {
-    auto& object = parent.CreateChild(name);
-    auto& label = AddLabel(object, text, size, color, style);
-    label.Wrapping = true;
-    const float width = parent.GetComponent<RectTransform>()->Size().x - 2 * DialogPadding;
-    const float height = std::ceil(label.PreferredSize(width).y) + 8;
-    AddRect(object).Band(true, top, height, DialogPadding);
-    return height;
+    CardColumn line(parent, top, DialogPadding);
+    line.AddText(name, text, size, color, style);
+    return line.Top() - top;
 }
 
 // The little "Ad" mark of every advertisement.

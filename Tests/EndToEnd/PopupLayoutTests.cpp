@@ -1,0 +1,68 @@
+#include "Tests/EndToEnd/PlayWorld.h"
+
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using EndToEnd::PlayWorld;
+using Platform::UI::Rect;
+
+namespace {
+
+class PopupLayout : public ::testing::Test, public PlayWorld {
+protected:
+    PopupLayout() : PlayWorld(FirstRun::Left) {}
+
+    Rect RectOf(const std::string& path)
+    {
+        auto* object = Find(path);
+        if (!object) throw std::logic_error("nothing at " + path);
+        return object->GetComponent<Platform::UI::RectTransform>()->WorldRect();
+    }
+};
+
+} // namespace
+
+// A popup's card is as tall as its texts and buttons: every text fits its band, and no empty
+// band stands between the last text and the buttons (or the card's bottom edge).
+TEST_F(PopupLayout, ThePopupsCardsFitTheirTextsWithNoEmptyBandAboveTheButtons)
+{
+    struct Case {
+        std::string popup;
+        std::vector<std::string> texts;   // top to bottom
+        std::vector<std::string> buttons; // at the bottom of the card; none: the card's edge
+    };
+    const Case cases[] = {
+        {"Onboarding", {"Title", "Text"}, {"PlayButton"}},
+        {"AdFailPopup", {"Title", "Text"}, {"OkButton"}},
+        {"ReturnToMenuPopup", {"Title", "Text"}, {"YesButton", "CancelButton"}},
+        {"DeleteAccountPopup", {"Title", "Text"}, {"DeleteButton", "CancelButton"}},
+        {"DeleteAccountCompletedPopup", {"Title", "Text"}, {}},
+    };
+    constexpr float MaxBand = 72; // the room a text leaves above the buttons or the card's edge
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        const std::string card = c.popup + "/Card";
+        const Rect whole = RectOf(card);
+        float lowest = whole.YMax(); // y grows upwards
+        for (const auto& name : c.texts) {
+            const Rect band = RectOf(card + "/" + name);
+            auto* label = Find(card + "/" + name)->GetComponent<Platform::UI::Label>();
+            ASSERT_NE(label, nullptr);
+            const float text = label->PreferredSize(band.width).y;
+            EXPECT_GE(band.height, text) << name << " is cut off";
+            EXPECT_LE(band.height, text + 16) << name << "'s band is taller than its text";
+            EXPECT_LE(band.YMax(), lowest) << name << " overlaps the line above it";
+            lowest = std::min(lowest, band.y);
+        }
+        float below = whole.y;
+        for (const auto& name : c.buttons) below = std::max(below, RectOf(card + "/" + name).YMax());
+        EXPECT_GE(lowest - below, 0) << "the texts run into the buttons";
+        EXPECT_LE(lowest - below, MaxBand) << "an empty band above the buttons";
+    }
+}
