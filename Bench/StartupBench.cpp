@@ -11,6 +11,11 @@
 // build of the game (say, main's, before a change), that one runs in turn as well and
 // `vs_baseline` compares the two games:
 //   TANDOREL_BASELINE_GAME=/tmp/main-build/tandorel build/release/Bench/bench_startup --benchmark_filter=Beside
+// Both programs write their frame as a PNG and end. `*_frame_ms` and `frame_ratio` are the
+// medians of the time until that file was written and closed (seen through inotify), and
+// `*_frame_p90_ms` the time 9 runs in 10 stay under: the first frame, without what each program
+// does after it (the game stores what start-up wrote, takes its scene down and checkpoints the
+// player's database; both take SDL down). `ratio` times both to their end.
 
 #include <benchmark/benchmark.h>
 
@@ -21,8 +26,13 @@
 #include <string>
 #include <vector>
 
+#include <cerrno>
+
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,16 +49,44 @@ std::filesystem::path BuildFolder()
 
 struct Run {
     double milliseconds = 0;
-    double cpuMilliseconds = 0; // user and system, of every thread
+    double frameMilliseconds = 0; // until the frame's PNG was written and closed
+    double cpuMilliseconds = 0;   // user and system, of every thread
     long peakKilobytes = 0;
 };
 
-// Runs a program to its end and times it; returns false when it failed.
-bool RunProcess(const std::vector<std::string>& arguments, Run& run)
+// A program to run, and the PNG of its frame that it writes.
+struct Command {
+    std::vector<std::string> arguments;
+    std::filesystem::path frameFile;
+};
+
+// Whether the events read from an inotify descriptor include the closing of `name` after a write.
+bool SawClosed(int watch, const std::string& name)
+{
+    alignas(inotify_event) char buffer[4096];
+    bool seen = false;
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && name == event->name) seen = true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    return seen;
+}
+
+// Runs a program to its end and times it, and the moment its frame file is closed; returns
+// false when it failed or wrote no frame.
+bool RunProcess(const Command& command, Run& run)
 {
     std::vector<char*> argv;
-    for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : command.arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, command.frameFile.parent_path().c_str(), IN_CLOSE_WRITE) < 0) {
+        if (watch >= 0) close(watch);
+        return false;
+    }
+    const std::string frameName = command.frameFile.filename().string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -57,11 +95,33 @@ bool RunProcess(const std::vector<std::string>& arguments, Run& run)
     auto start = std::chrono::steady_clock::now();
     int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
+    if (spawned != 0) {
+        close(watch);
+        return false;
+    }
+    // Until the frame file is closed or the program has ended.
+    int ended = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    bool framed = false;
+    while (!framed && ended >= 0) {
+        pollfd fds[2] = {{watch, POLLIN, 0}, {ended, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (SawClosed(watch, frameName)) {
+            framed = true;
+            run.frameMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        } else if (fds[1].revents & POLLIN) {
+            break;
+        }
+    }
+    if (ended >= 0) close(ended);
+    close(watch);
     int status = 0;
     rusage usage {};
     if (wait4(pid, &status, 0, &usage) != pid) return false;
     run.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!framed) return false;
     run.peakKilobytes = usage.ru_maxrss;
     auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
     run.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
@@ -75,18 +135,19 @@ struct Programs {
     Programs() { std::filesystem::create_directories(data); }
     ~Programs() { std::filesystem::remove_all(data); }
 
-    static std::vector<std::string> Bare()
+    static Command Bare()
     {
         auto png = std::filesystem::temp_directory_path() / ("tandorel-bench-bare-" + std::to_string(getpid()) + ".png");
-        return {(BuildFolder() / "Bench" / "bench_baresdl").string(), png.string()};
+        return {{(BuildFolder() / "Bench" / "bench_baresdl").string(), png.string()}, png};
     }
 
-    std::vector<std::string> Game(const std::string& binary) const
+    Command Game(const std::string& binary) const
     {
-        return {binary, "--headless", "--virtual-time", "--run-for", "0", "--data-dir", data.string(),
-                "--screenshot", (data / "menu.png").string()};
+        auto png = data / "menu.png";
+        return {{binary, "--headless", "--virtual-time", "--run-for", "0", "--data-dir", data.string(), "--screenshot", png.string()},
+                png};
     }
-    std::vector<std::string> Game() const { return Game((BuildFolder() / "tandorel").string()); }
+    Command Game() const { return Game((BuildFolder() / "tandorel").string()); }
 };
 
 double Median(std::vector<double> values)
@@ -97,13 +158,22 @@ double Median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void Measure(benchmark::State& state, const std::vector<std::string>& arguments)
+// The value that 9 in 10 runs stay at or under (the nearest rank).
+double Percentile90(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t rank = (values.size() * 9 + 9) / 10;
+    return values[std::min(values.size(), std::max<size_t>(rank, 1)) - 1];
+}
+
+void Measure(benchmark::State& state, const Command& command)
 {
     long worst = 0;
     for (auto _ : state) {
         Run run;
-        if (!RunProcess(arguments, run)) {
-            state.SkipWithError(("cannot run " + arguments[0]).c_str());
+        if (!RunProcess(command, run)) {
+            state.SkipWithError(("cannot run " + command.arguments[0]).c_str());
             return;
         }
         worst = std::max(worst, run.peakKilobytes);
@@ -124,18 +194,19 @@ void GameBesideBareProgram(benchmark::State& state)
 {
     Programs programs;
     const char* baseline = std::getenv("TANDOREL_BASELINE_GAME");
-    std::vector<std::vector<std::string>> commands{Programs::Bare(), programs.Game()};
+    std::vector<Command> commands{Programs::Bare(), programs.Game()};
     if (baseline && *baseline) commands.push_back(programs.Game(baseline));
-    std::vector<std::vector<double>> times(commands.size()), cpu(commands.size());
+    std::vector<std::vector<double>> times(commands.size()), frames(commands.size()), cpu(commands.size());
     std::vector<long> peaks(commands.size(), 0);
     for (auto _ : state) {
         for (size_t i = 0; i < commands.size(); ++i) {
             Run run;
             if (!RunProcess(commands[i], run)) {
-                state.SkipWithError(("cannot run " + commands[i][0]).c_str());
+                state.SkipWithError(("cannot run " + commands[i].arguments[0]).c_str());
                 return;
             }
             times[i].push_back(run.milliseconds);
+            frames[i].push_back(run.frameMilliseconds);
             cpu[i].push_back(run.cpuMilliseconds);
             peaks[i] = std::max(peaks[i], run.peakKilobytes);
         }
@@ -144,6 +215,13 @@ void GameBesideBareProgram(benchmark::State& state)
     state.counters["bare_ms"] = bare;
     state.counters["game_ms"] = game;
     state.counters["ratio"] = bare > 0 ? game / bare : 0;
+    double bareFrame = Median(frames[0]), gameFrame = Median(frames[1]);
+    state.counters["bare_frame_ms"] = bareFrame;
+    state.counters["game_frame_ms"] = gameFrame;
+    state.counters["frame_ratio"] = bareFrame > 0 ? gameFrame / bareFrame : 0;
+    // A disk busy with other programs' writes makes a few runs wait long: the slow tenth.
+    state.counters["bare_frame_p90_ms"] = Percentile90(frames[0]);
+    state.counters["game_frame_p90_ms"] = Percentile90(frames[1]);
     state.counters["bare_cpu_ms"] = Median(cpu[0]);
     state.counters["game_cpu_ms"] = Median(cpu[1]);
     state.counters["bare_peak_MB"] = static_cast<double>(peaks[0]) / 1024.0;
@@ -153,6 +231,8 @@ void GameBesideBareProgram(benchmark::State& state)
         state.counters["baseline_ms"] = before;
         state.counters["vs_baseline"] = before > 0 ? game / before : 0;
         state.counters["baseline_cpu_ms"] = Median(cpu[2]);
+        state.counters["baseline_frame_ms"] = Median(frames[2]);
+        state.counters["baseline_frame_p90_ms"] = Percentile90(frames[2]);
     }
 }
 
