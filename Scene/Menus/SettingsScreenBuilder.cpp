@@ -89,7 +89,7 @@ SettingsScreen BuildSettingsScreen(const MenuScreen& screen, SceneObject& popups
     ScrollColumn column = AddScrollColumn(*screen.body, 28, {48, 48, 48, 8});
 
     // The player's nickname.
-    auto& player = AddSettingsCard(*column.content, "PlayerCard", 300, "Nickname");
+    auto& player = AddSettingsCard(*column.content, "PlayerCard", 324, "Nickname");
     auto& name = player.CreateChild("NickName");
     AddRect(name).Band(true, 92, 80, Inset);
     auto& nameLabel = AddLabel(name, "", Theme::SubtitleSize + 10, Theme::Ink, FontStyles::Bold);
@@ -105,7 +105,7 @@ SettingsScreen BuildSettingsScreen(const MenuScreen& screen, SceneObject& popups
     out.nickOpener = &opener;
 
     // Deleting the account, asked for again in a popup.
-    auto& account = AddSettingsCard(*column.content, "AccountCard", 340, "Account");
+    auto& account = AddSettingsCard(*column.content, "AccountCard", 360, "Account");
     AddWrappedText(account, "Text", "Deleting your account removes your nickname, your points, your history and your statistics.",
                    92, 110, 32, Theme::MutedInk, FontStyles::Normal, Inset)
         .Alignment = TextAlignment::TopLeft;

@@ -66,3 +66,31 @@ TEST_F(PopupLayout, ThePopupsCardsFitTheirTextsWithNoEmptyBandAboveTheButtons)
         EXPECT_LE(lowest - below, MaxBand) << "an empty band above the buttons";
     }
 }
+
+// The settings' cards keep their lines clear of their buttons: the nickname and the account's
+// text stand above the button under them with a gap, and everything stays inside its card.
+TEST_F(PopupLayout, TheSettingsCardsKeepTheirLinesClearOfTheirButtons)
+{
+    AnswerFirstRunDialogs();
+    TapObject("TabBar/SettingsTab");
+    struct Case {
+        std::string card, line, button;
+    };
+    const Case cases[] = {
+        {"PlayerCard", "NickName", "ChangeNickButton"},
+        {"AccountCard", "Text", "DeleteAccountButton"},
+    };
+    constexpr float MinGap = 12;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        const Rect card = RectOf(c.card);
+        const Rect heading = RectOf(c.card + "/Heading");
+        const Rect line = RectOf(c.card + "/" + c.line);
+        const Rect button = RectOf(c.card + "/" + c.button);
+        // y grows upwards: the heading, then the line, then the button.
+        EXPECT_GE(heading.y - line.YMax(), 0) << "the line runs into the heading";
+        EXPECT_GE(line.y - button.YMax(), MinGap) << "the line runs into the button";
+        EXPECT_GE(button.y, card.y);
+        EXPECT_LE(heading.YMax(), card.YMax());
+    }
+}
