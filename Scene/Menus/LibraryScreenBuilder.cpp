@@ -3,11 +3,13 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/ContentSizeFitter.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/LayoutElement.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/ScrollRect.h"
+#include "Platform/UI/VerticalLayoutGroup.h"
 #include "Scene/Common/Widgets.h"
 #include "Scene/Menus/MenuPopup.h"
 #include "Scene/Menus/MenuScreen.h"
@@ -225,9 +227,27 @@ LibraryEntryPopup& BuildLevelPopup(SceneObject& popups)
     Modal modal = AddMenuPopup(popups, "LevelPopup", {920, 1180});
     auto& card = *modal.card;
     auto& popup = modal.popup->AddComponent<LibraryEntryPopup>();
+    // Badge, title, description and source button one below the other, and the card as tall as
+    // they are: the descriptions differ in length, and a level without a source has no button.
+    auto& stack = card.AddComponent<VerticalLayoutGroup>();
+    stack.Padding = {64, 60, 64, 56};
+    stack.Spacing = 32;
+    stack.ChildAlignment = TextAlignment::Top;
+    stack.ControlChildWidth = true;
+    stack.ControlChildHeight = true;
+    card.AddComponent<ContentSizeFitter>().VerticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    modal.close->Object().AddComponent<LayoutElement>().IgnoreLayout = true;
+    auto fixedSize = [](SceneObject& object, Vec2 size) {
+        auto& element = object.AddComponent<LayoutElement>();
+        element.PreferredWidth = size.x;
+        element.PreferredHeight = size.y;
+        element.MinHeight = size.y;
+    };
+    auto fullWidth = [](SceneObject& object) { object.AddComponent<LayoutElement>().FlexibleWidth = 1; };
 
     auto& badge = card.CreateChild("Badge");
-    AddRect(badge).Place({0.5f, 1}, {0.5f, 1}, {0, -56}, {120, 120});
+    AddRect(badge).SizeDelta = {120, 120};
+    fixedSize(badge, {120, 120});
     auto& circle = badge.AddComponent<Image>();
     circle.Color = Theme::Accent;
     circle.CornerRadius = 60;
@@ -239,13 +259,15 @@ LibraryEntryPopup& BuildLevelPopup(SceneObject& popups)
     picture.RaycastTarget = false;
 
     auto& title = card.CreateChild("Title");
-    AddRect(title).Band(true, 200, 130, 56);
+    AddRect(title);
+    fullWidth(title);
     popup.title = &AddLabel(title, "", Theme::SubtitleSize + 12, Theme::Ink, FontStyles::Bold);
     popup.title->Wrapping = true;
     popup.title->RichText = false;
 
     auto& description = card.CreateChild("Description");
-    AddRect(description).Stretch({64, 200, 64, 352});
+    AddRect(description);
+    fullWidth(description);
     popup.description = &AddLabel(description, "", Theme::BodySize, Theme::MutedInk);
     popup.description->Wrapping = true;
     popup.description->Alignment = TextAlignment::TopLeft;
@@ -253,7 +275,8 @@ LibraryEntryPopup& BuildLevelPopup(SceneObject& popups)
     popup.description->RichText = false;
 
     auto& source = card.CreateChild("SourceButton");
-    AddRect(source).Place({0.5f, 0}, {0.5f, 0}, {0, 60}, {560, 110});
+    AddRect(source).SizeDelta = {560, 110};
+    fixedSize(source, {560, 110});
     popup.buttonSource = &AddPillButton(source, "Source", Theme::Accent, Theme::Card, 40);
     popup.sourceLabel = source.Child(0).GetComponent<Label>();
     popup.sourceLabel->RichText = false;

@@ -94,3 +94,39 @@ TEST_F(PopupLayout, TheSettingsCardsKeepTheirLinesClearOfTheirButtons)
         EXPECT_LE(heading.YMax(), card.YMax());
     }
 }
+
+// The level popup is as tall as its level's story: the description fits its band and the source
+// button follows it with no empty band, for levels whose descriptions differ in length.
+TEST_F(PopupLayout, TheLevelPopupFitsItsDescriptionAndItsSourceButton)
+{
+    store->SetString("history", R"({"WordsCount":30})");
+    Restart();
+    AnswerFirstRunDialogs();
+    TapObject("TabBar/LibraryTab");
+    std::vector<float> heights;
+    for (const char* level : {"LibraryScreen/Body/Content/CompletedLevel", "LibraryScreen/Body/Content/ActiveLevel"}) {
+        SCOPED_TRACE(level);
+        TapObject(level);
+        ASSERT_TRUE(IsShown("LevelPopup"));
+        Frame();
+        const Rect card = RectOf("LevelPopup/Card");
+        const Rect title = RectOf("LevelPopup/Card/Title");
+        const Rect text = RectOf("LevelPopup/Card/Description");
+        const Rect source = RectOf("LevelPopup/Card/SourceButton");
+        auto* description = Find("LevelPopup/Card/Description")->GetComponent<Platform::UI::Label>();
+        ASSERT_FALSE(description->Text.empty());
+        const float lines = description->PreferredSize(text.width).y;
+        EXPECT_GE(text.height + 1, lines) << "the description is cut off";
+        // y grows upwards: title, description (its lines from the top of its band), source
+        // button, the card's bottom edge.
+        const float linesBottom = text.YMax() - lines;
+        EXPECT_GE(title.y - text.YMax(), 0);
+        EXPECT_GE(linesBottom - source.YMax(), 0) << "the description runs into the button";
+        EXPECT_LE(linesBottom - source.YMax(), 48) << "an empty band above the button";
+        EXPECT_LE(source.y - card.y, 80) << "an empty band below the button";
+        heights.push_back(card.height);
+        PressKey(Platform::Input::Key::Escape);
+        ASSERT_FALSE(IsShown("LevelPopup"));
+    }
+    EXPECT_NE(heights[0], heights[1]) << "each level's card follows its own description";
+}
