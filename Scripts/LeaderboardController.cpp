@@ -26,7 +26,7 @@ void LeaderboardController::OnCreated()
     for (auto [button, difficulty] : DifficultyButtons()) {
         if (!button) continue;
         button->OnClick.RemoveAllCodeListeners();
-        button->OnClick.AddListener([this, difficulty] { Guarded("The leaderboard button failed", [&] { SelectDifficulty(difficulty); }); });
+        button->OnClick.AddListener([this, difficulty = difficulty] { Guarded("The leaderboard button failed", [&] { SelectDifficulty(difficulty); }); });
     }
 }
 

@@ -23,7 +23,7 @@ void DifficultySelectonController::Show(Languages language, const std::string& c
         bound = true;
         for (auto [target, difficulty] : {std::pair {buttonEasy, Difficulties::Easy}, std::pair {buttonMedium, Difficulties::Medium},
                                           std::pair {buttonHard, Difficulties::Hard}})
-            if (target) target->OnClick.AddListener([this, difficulty] { SelectDfifficulty(difficulty); });
+            if (target) target->OnClick.AddListener([this, difficulty = difficulty] { SelectDfifficulty(difficulty); });
     }
 
     for (auto [target, difficulty] : {std::pair {buttonEasy, Difficulties::Easy}, std::pair {buttonMedium, Difficulties::Medium},

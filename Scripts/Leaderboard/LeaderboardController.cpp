@@ -42,7 +42,7 @@ void LeaderboardController::OnCreated()
             {hardTabController, Difficulties::Hard},
         };
         for (auto [tab, difficulty] : tabs)
-            if (tab) tab->RegisterCall([this, difficulty] { Guarded("The leaderboard tab failed", [&] { SelectDifficulty(difficulty); }); });
+            if (tab) tab->RegisterCall([this, difficulty = difficulty] { Guarded("The leaderboard tab failed", [&] { SelectDifficulty(difficulty); }); });
     } else if (continueButton) {
         continueButton->OnClick.RemoveAllCodeListeners();
         continueButton->OnClick.AddListener([this] { OnContinueClick(); });
