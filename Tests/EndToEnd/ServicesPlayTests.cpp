@@ -62,6 +62,25 @@ protected:
         std::ifstream in(data.Path() / "analytics.jsonl");
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // Four games started and left from the menu.
+    void StartAndLeaveFourGames()
+    {
+        for (int game = 1; game <= 4; ++game) {
+            StartFromMenu("English", "Animals", "Easy");
+            QuitToMenu();
+        }
+    }
+    // A game played to its last word and continued to the leaderboard of its difficulty,
+    // confirming the nickname when it is asked for.
+    void FinishAGameOnToItsLeaderboard(bool nicknameAsked)
+    {
+        StartFromMenu("English", "Food", "Easy");
+        FinishGameAt(120);
+        RunFor(3.1);
+        TapObject("GameEndPopup/Card/ContinueButton");
+        if (nicknameAsked) TapObject("ChangeNickPopup/Card/Buttons/ConfirmButton");
+        RunFor(7);
+    }
 };
 
 } // namespace
@@ -299,17 +318,9 @@ TEST_F(PlayWithServices, TheFirstLeaderboardLeftAfterTheFifthGameAsksForReminder
     LocalServicesConfig config;
     config.adLoadSeconds = 0.5;
     FirstRun(config);
-    for (int game = 1; game <= 4; ++game) {
-        StartFromMenu("English", "Animals", "Easy");
-        QuitToMenu();
-    }
+    StartAndLeaveFourGames();
     auto finishAndLeaveTheLeaderboard = [&](bool firstTime) {
-        StartFromMenu("English", "Food", "Easy");
-        FinishGameAt(120);
-        RunFor(3.1);
-        TapObject("GameEndPopup/Card/ContinueButton");
-        if (firstTime) TapObject("ChangeNickPopup/Card/Buttons/ConfirmButton");
-        RunFor(7);
+        FinishAGameOnToItsLeaderboard(firstTime);
         ASSERT_TRUE(IsShown("EndOfGameLeaderboard"));
         // The device's clock says the last day of the year.
         Platform::DateTime lastDay;
@@ -368,16 +379,8 @@ TEST_F(PlayWithServices, TheBackKeyRefusesTheReminderPermissionPutsOffTheReviewA
     LocalServicesConfig config;
     config.adLoadSeconds = 0.5;
     FirstRun(config);
-    for (int game = 1; game <= 4; ++game) {
-        StartFromMenu("English", "Animals", "Easy");
-        QuitToMenu();
-    }
-    StartFromMenu("English", "Food", "Easy");
-    FinishGameAt(120);
-    RunFor(3.1);
-    TapObject("GameEndPopup/Card/ContinueButton");
-    TapObject("ChangeNickPopup/Card/Buttons/ConfirmButton");
-    RunFor(7);
+    StartAndLeaveFourGames();
+    FinishAGameOnToItsLeaderboard(true);
     TapObject("EndOfGameLeaderboard/ContinueButton");
     RunFor(0.2);
     ASSERT_TRUE(IsShown("Services/PermissionDialog"));
