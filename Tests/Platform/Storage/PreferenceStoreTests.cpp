@@ -132,8 +132,8 @@ TEST(PreferenceStore, AWriteThatMeetsALockIsKeptAndWrittenLater)
     EXPECT_TRUE(store->FlushPendingWrites());
     EXPECT_FALSE(store->HasPendingWrites());
     EXPECT_EQ(observed, std::vector<std::string>({"userData=second"}));
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='userData'"), "second");
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='wordsCounter_English_storageCounter'"), "2");
+    EXPECT_EQ(other.Value("userData"), "second");
+    EXPECT_EQ(other.Value("wordsCounter_English_storageCounter"), "2");
     EXPECT_TRUE(store->SetString("userData", "third")) << "writes go straight through again";
 }
 
@@ -163,16 +163,16 @@ TEST(PreferenceStore, WritesMadeTogetherAreStoredTogetherOrKeptTogether)
     EXPECT_EQ(store->GetInt("count", 0), 3);
     EXPECT_EQ(log.Errors().size(), 1u);
     other.Run("COMMIT");
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "2") << "none of them went in";
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='chunk_3'"), "");
+    EXPECT_EQ(other.Value("count"), "2") << "none of them went in";
+    EXPECT_EQ(other.Value("chunk_3"), "");
     EXPECT_TRUE(store->FlushPendingWrites());
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "3");
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='chunk_3'"), "e");
+    EXPECT_EQ(other.Value("count"), "3");
+    EXPECT_EQ(other.Value("chunk_3"), "e");
 
     store->MakeReadOnly("chunk_3");
     EXPECT_FALSE(store->WriteTogether(std::vector<PreferenceStore::Entry> {{"chunk_3", "x"}, {"count", 4}}));
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='chunk_3'"), "e") << "the refused key is kept as it is";
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "4") << "the others are written";
+    EXPECT_EQ(other.Value("chunk_3"), "e") << "the refused key is kept as it is";
+    EXPECT_EQ(other.Value("count"), "4") << "the others are written";
 }
 
 // Writes made together behind a single kept write wait their turn, even once the lock has
@@ -188,11 +188,11 @@ TEST(PreferenceStore, WritesMadeTogetherBehindAKeptWriteGoInAfterIt)
     other.Run("COMMIT");
     const std::vector<PreferenceStore::Entry> save {{"chunk_1", "new"}, {"count", 1}};
     EXPECT_FALSE(store->WriteTogether(save)) << "kept behind the earlier write";
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "");
+    EXPECT_EQ(other.Value("count"), "");
     EXPECT_EQ(store->GetString("chunk_1"), "new");
     EXPECT_TRUE(store->FlushPendingWrites());
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='chunk_1'"), "new");
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "1");
+    EXPECT_EQ(other.Value("chunk_1"), "new");
+    EXPECT_EQ(other.Value("count"), "1");
 }
 
 // Held writes are read back at once but neither stored nor reported written; released, they go
@@ -218,14 +218,14 @@ TEST(PreferenceStore, HeldWritesAreReadBackAndStoredInOrderWhenReleased)
     EXPECT_EQ(store->GetInt("count", 0), 2);
     EXPECT_FALSE(store->HasPendingWrites()) << "nothing met a busy database";
     EXPECT_TRUE(store->FlushPendingWrites()) << "a flush waits for the release";
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='userData'"), "stored") << "nothing reached the file";
+    EXPECT_EQ(other.Value("userData"), "stored") << "nothing reached the file";
     EXPECT_EQ(other.Text("SELECT count(*) FROM preferences"), "1");
     EXPECT_TRUE(observed.empty());
 
     EXPECT_TRUE(store->ReleaseWrites());
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='userData'"), "held");
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='leaderboard'"), "second");
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='count'"), "2");
+    EXPECT_EQ(other.Value("userData"), "held");
+    EXPECT_EQ(other.Value("leaderboard"), "second");
+    EXPECT_EQ(other.Value("count"), "2");
     EXPECT_EQ(observed, std::vector<std::string>({"leaderboard=second", "userData=held"}));
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_TRUE(store->SetString("userData", "straight")) << "writes go straight through again";
@@ -239,7 +239,7 @@ TEST(PreferenceStore, HeldWritesAreReadBackAndStoredInOrderWhenReleased)
     EXPECT_EQ(store->GetString("history"), "games");
     other.Run("COMMIT");
     EXPECT_TRUE(store->FlushPendingWrites());
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='history'"), "games");
+    EXPECT_EQ(other.Value("history"), "games");
 }
 
 // Writes still held when the store closes are stored, as a clean end keeps everything.
@@ -252,7 +252,7 @@ TEST(PreferenceStore, WritesHeldAtCloseAreStored)
         store->SetString("leaderboard", "stamped");
     }
     OtherConnection other(file.path);
-    EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key='leaderboard'"), "stamped");
+    EXPECT_EQ(other.Value("leaderboard"), "stamped");
 }
 
 TEST(PreferenceStore, AKeyThatCouldNotBeReadIsNeverWrittenOverInThatRun)
