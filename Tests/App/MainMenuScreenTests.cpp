@@ -1,5 +1,6 @@
 #include "Platform/Backend/Sdl/PngFile.h"
 #include "Tests/Support/GameProcess.h"
+#include "Tests/Support/SceneDump.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <map>
 #include <set>
 
+using TestSupport::FindInDump;
 using TestSupport::RunGame;
 using TestSupport::TempFolder;
 
@@ -19,16 +21,6 @@ nlohmann::json ReadJson(const std::filesystem::path& file)
 {
     std::ifstream in(file);
     return nlohmann::json::parse(in, nullptr, false);
-}
-
-// The dump entry whose path ends with `suffix`.
-const nlohmann::json* Find(const nlohmann::json& dump, const std::string& suffix)
-{
-    for (const auto& entry : dump) {
-        const auto& path = entry["path"].get_ref<const std::string&>();
-        if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) return &entry;
-    }
-    return nullptr;
 }
 
 struct Probe {
@@ -112,7 +104,7 @@ TEST(MainMenuScreen, OffscreenScreenshotShowsTheFlagsWhereTheDumpPutsThem)
         ASSERT_EQ(FlagProbes.size(), 16u);
         int shown = 0;
         for (const auto& [language, probes] : FlagProbes) {
-            const auto* flag = Find(dump, "/Languages/" + language + "/Flag");
+            const auto* flag = FindInDump(dump, "/Languages/" + language + "/Flag");
             ASSERT_NE(flag, nullptr) << language;
             if (!(*flag)["active"].get<bool>()) continue;
             ++shown;
@@ -124,17 +116,17 @@ TEST(MainMenuScreen, OffscreenScreenshotShowsTheFlagsWhereTheDumpPutsThem)
                 EXPECT_LE(Distance(pixelAt(x + p.fx * w, y + p.fy * h), p.rgb), 40)
                     << language << " at " << p.fx << ", " << p.fy << ": " << std::hex << pixelAt(x + p.fx * w, y + p.fy * h);
             // The card around the flag is white; beside the card is the paper background.
-            const auto* card = Find(dump, "/Languages/" + language);
+            const auto* card = FindInDump(dump, "/Languages/" + language);
             ASSERT_NE(card, nullptr);
             const auto& c = (*card)["rect"];
             EXPECT_EQ(Distance(pixelAt(float(c[0]) + 12, float(c[1]) + float(c[3]) / 2), 0xFFFFFF), 0) << language;
             EXPECT_TRUE((*card)["interactable"].get<bool>());
-            const auto* name = Find(dump, "/Languages/" + language + "/Name");
+            const auto* name = FindInDump(dump, "/Languages/" + language + "/Name");
             ASSERT_NE(name, nullptr);
             EXPECT_FALSE((*name)["text"].get<std::string>().empty());
         }
         EXPECT_EQ(shown, 8) << "eight flags a page";
-        const auto* label = Find(dump, "/PagingBar/PageLabel");
+        const auto* label = FindInDump(dump, "/PagingBar/PageLabel");
         ASSERT_NE(label, nullptr);
         EXPECT_EQ((*label)["text"], std::to_string(page) + " of 2");
         EXPECT_EQ(Distance(pixelAt(8, 8), 0xF6F4EF), 0) << "the paper background";
@@ -173,7 +165,7 @@ TEST(MainMenuScreen, InputFileEventsReachTheFlagsWhereTheDumpPutsThem)
         if (secondPage) dumpRun.insert(dumpRun.end(), {"--input", swipe.string()});
         ASSERT_EQ(RunGame(dumpRun).exitCode, 0);
         auto dump = ReadJson(dumpFile);
-        const auto* card = Find(dump, "/Languages/" + language);
+        const auto* card = FindInDump(dump, "/Languages/" + language);
         ASSERT_NE(card, nullptr);
         ASSERT_TRUE((*card)["active"].get<bool>()) << language;
         const auto& r = (*card)["rect"];

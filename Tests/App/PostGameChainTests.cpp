@@ -4,6 +4,7 @@
 
 #include "Platform/Storage/PreferenceStore.h"
 #include "Tests/Support/GameProcess.h"
+#include "Tests/Support/SceneDump.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -28,10 +29,7 @@ json ReadJson(const std::filesystem::path& file)
 // The dump's entry of the object whose path ends with `suffix`.
 const json& Entry(const json& dump, const std::string& suffix)
 {
-    for (const auto& entry : dump) {
-        const auto& path = entry["path"].get_ref<const std::string&>();
-        if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) return entry;
-    }
+    if (const auto* entry = TestSupport::FindInDump(dump, suffix)) return *entry;
     throw std::runtime_error("no object " + suffix + " in the dump");
 }
 
