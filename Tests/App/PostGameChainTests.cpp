@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
+#include <vector>
 
 using nlohmann::json;
 using TestSupport::RunGame;
@@ -54,6 +56,20 @@ json Pointer(double t, const char* type, const json& at)
 
 json Tap(double t, const json& at) { return json::array({Pointer(t, "move", at), Pointer(t, "down", at), Pointer(t + 0.05, "up", at)}); }
 
+// The cells a board's placement covers, as row and column, from its first letter to its last.
+std::vector<std::pair<int, int>> CellsOf(const json& placement)
+{
+    int r = placement["StartingRowIndex"], c = placement["StartingColumnIndex"];
+    int er = placement["EndingRowIndex"], ec = placement["EndingColumnIndex"];
+    int dr = (er > r) - (er < r), dc = (ec > c) - (ec < c);
+    std::vector<std::pair<int, int>> cells;
+    for (;; r += dr, c += dc) {
+        cells.emplace_back(r, c);
+        if (r == er && c == ec) break;
+    }
+    return cells;
+}
+
 // A game of the shipped board with every word but the last found, two minutes in.
 void StoreAlmostFinishedGame(const std::filesystem::path& data, json& lastPlacement)
 {
@@ -65,12 +81,7 @@ void StoreAlmostFinishedGame(const std::filesystem::path& data, json& lastPlacem
     for (size_t i = 0; i + 1 < placements.size(); ++i) {
         const auto& p = placements[i];
         found.push_back(p["Word"]);
-        int r = p["StartingRowIndex"], c = p["StartingColumnIndex"], er = p["EndingRowIndex"], ec = p["EndingColumnIndex"];
-        int dr = (er > r) - (er < r), dc = (ec > c) - (ec < c);
-        for (;; r += dr, c += dc) {
-            completed[static_cast<size_t>(r)][static_cast<size_t>(c)] = true;
-            if (r == er && c == ec) break;
-        }
+        for (auto [r, c] : CellsOf(p)) completed[static_cast<size_t>(r)][static_cast<size_t>(c)] = true;
     }
     lastPlacement = placements.back();
     json user = {{"UsedBoards", {BoardName}},
@@ -108,30 +119,31 @@ TEST(PostGameChain, TheNicknameTypedAfterTheLastWordShowsOnTheLeaderboardAndIsKe
     const std::string field = Linked(dump, "ChangeNickPopupController.nickName");
 
     // The drag over the last word, continue, the name and Return, and the leaderboard's Continue.
-    int r = last["StartingRowIndex"], c = last["StartingColumnIndex"], er = last["EndingRowIndex"], ec = last["EndingColumnIndex"];
-    int dr = (er > r) - (er < r), dc = (ec > c) - (ec < c);
-    auto cell = [&](int row, int column) { return Centre(dump, "EasyBoard/Grid/Cell " + std::to_string(row) + "," + std::to_string(column)); };
+    auto cell = [&](std::pair<int, int> at) {
+        return Centre(dump, "EasyBoard/Grid/Cell " + std::to_string(at.first) + "," + std::to_string(at.second));
+    };
+    const auto cells = CellsOf(last);
     json input = json::array();
-    json start = cell(r, c);
+    json start = cell(cells.front());
     input.push_back(Pointer(1.0, "move", start));
     input.push_back(Pointer(1.0, "down", start));
     input.push_back(Pointer(1.05, "move", json {start[0].get<double>() + 15, start[1].get<double>() + 15}));
     double t = 1.1;
-    for (int rr = r, cc = c;; rr += dr, cc += dc, t += 0.05) {
-        input.push_back(Pointer(t, "move", cell(rr, cc)));
-        if (rr == er && cc == ec) break;
+    for (auto at : cells) {
+        input.push_back(Pointer(t, "move", cell(at)));
+        t += 0.05;
     }
-    input.push_back(Pointer(t + 0.05, "up", cell(er, ec)));
+    input.push_back(Pointer(t, "up", cell(cells.back())));
     for (const auto& e : Tap(5.0, Centre(dump, panelContinue))) input.push_back(e);
     input.push_back({{"t", 5.5}, {"type", "text"}, {"text", "B<b>ob"}});
     input.push_back({{"t", 5.6}, {"type", "key"}, {"key", "Backspace"}});
     input.push_back({{"t", 5.7}, {"type", "text"}, {"text", "b"}});
     input.push_back({{"t", 5.8}, {"type", "key"}, {"key", "Return"}});
     for (const auto& e : Tap(14.0, Centre(dump, leaderboardContinue))) input.push_back(e);
-    std::ofstream(files.Path() / "input.json") << input.dump();
+    auto inputFile = files.Write("input.json", input.dump());
 
     auto run = RunGame({"--headless", "--virtual-time", "--run-for", "16", "--data-dir", data.Path().string(), "--input",
-                        (files.Path() / "input.json").string(), "--dump-scene", (files.Path() / "end.json").string()});
+                        inputFile.string(), "--dump-scene", (files.Path() / "end.json").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Input: text \"B<b>ob\" to " + field), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Input: key Return to " + field), std::string::npos);
