@@ -2,7 +2,7 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Scripts/GameController.h"
 #include "Scripts/Services/ServiceSettings.h"
-#include "Tests/Support/GameFixture.h"
+#include "Tests/Support/GameControllerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +11,13 @@ using namespace Platform::Local;
 
 namespace {
 
-class OutsideServices : public ::testing::Test, public TestSupport::GameFixture {
+class OutsideServices : public TestSupport::GameControllerFixture {
 protected:
-    OutsideServices() { WriteStartUpContent(); }
-
     // A player who played before, with the consent decision given.
     void Returning(const char* consent = nullptr)
     {
         store->SetString("userData", R"({"NickName":"Mia","IsOnboardingFinished":true})");
         if (consent) store->SetString("services.consent", consent);
-    }
-    GameController& Start()
-    {
-        controller = &scene->Root().CreateChild("GameController").AddComponent<GameController>();
-        return *controller;
     }
     // The terms dialog of a first run, accepted.
     void AcceptTerms()
@@ -36,8 +29,6 @@ protected:
         Frame();
     }
     bool AdsStarted() const { return services->ads.IsInitialized(); }
-
-    GameController* controller = nullptr;
 };
 
 const char* Allowed = R"({"CanRequestAds":true,"DecidedAt":"2025-01-01T12:00:00Z"})";

@@ -2,7 +2,7 @@
 #include "Platform/Log/FatalError.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Scripts/GameController.h"
-#include "Tests/Support/GameFixture.h"
+#include "Tests/Support/GameControllerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +11,13 @@ namespace Json = Platform::Json;
 
 namespace {
 
-class PostGame : public ::testing::Test, public TestSupport::GameFixture {
+class PostGame : public TestSupport::GameControllerFixture {
 protected:
-    PostGame() { WriteStartUpContent(); }
-
-    GameController& Start()
-    {
-        auto& object = scene->Root().CreateChild("GameController");
-        controller = &object.AddComponent<GameController>();
-        return *controller;
-    }
-
     void LastGame(Difficulties difficulty)
     {
         controller->UserData()->LastGame = std::make_shared<Game>();
         controller->UserData()->LastGame->Difficulty = difficulty;
     }
-
-    GameController* controller = nullptr;
 };
 
 } // namespace

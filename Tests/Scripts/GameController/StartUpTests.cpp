@@ -2,7 +2,7 @@
 #include "Platform/Log/FatalError.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Scripts/GameController.h"
-#include "Tests/Support/GameFixture.h"
+#include "Tests/Support/GameControllerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +14,14 @@ namespace Json = Platform::Json;
 
 namespace {
 
-class StartUp : public ::testing::Test, public TestSupport::GameFixture {
+class StartUp : public TestSupport::GameControllerFixture {
 protected:
-    StartUp() { WriteStartUpContent(); }
-
-    GameController& Start()
-    {
-        auto& object = scene->Root().CreateChild("GameController");
-        controller = &object.AddComponent<GameController>();
-        return *controller;
-    }
-
     PersistedLeaderboard StoredLeaderboard()
     {
         auto r = Json::Read<PersistedLeaderboard>(store->GetString("leaderboard"));
         EXPECT_TRUE(r.Ok() && r.value) << r.error;
         return r.value.value_or(PersistedLeaderboard {});
     }
-
-    GameController* controller = nullptr;
 };
 
 std::string WithDirty(std::string text, bool dirty)
