@@ -28,8 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace Tandorel;
 using EndToEnd::PlayWorld;
 using Platform::TimeSpan;
@@ -256,16 +254,15 @@ namespace {
 
 // The word popup's card is as tall as what it shows: its lines and buttons stand one below the
 // other inside it, with no empty band between them nor above or below them, whether the word
-// line shows or not. `object(path)` finds an object of the scene.
-void ExpectTheWordCardFitsWhatItShows(const std::function<const Platform::SceneObject*(const std::string&)>& object)
+// line shows or not.
+void ExpectTheWordCardFitsWhatItShows(const PlayWorld& world)
 {
     using Platform::UI::Rect;
-    auto rect = [&](const std::string& path) { return object(path)->GetComponent<Platform::UI::RectTransform>()->WorldRect(); };
-    const Rect card = rect("WordInfoPopup/Card");
+    const Rect card = world.RectOf("WordInfoPopup/Card");
     std::vector<std::pair<std::string, Rect>> stack;
     for (const char* path : {"Body/Word", "Body/Translation", "Body/Description", "ReportButton", "OkButton"}) {
         const std::string full = std::string("WordInfoPopup/Card/") + path;
-        if (object(full)->ActiveSelf()) stack.emplace_back(path, rect(full));
+        if (world.Find(full)->ActiveSelf()) stack.emplace_back(path, world.RectOf(full));
     }
     ASSERT_GE(stack.size(), 4u);
     // Room for the close button above the first line; the buttons' gap to the texts is the
@@ -304,7 +301,7 @@ TEST_F(GameEnd, TheWordPopupPausesTheClockAndReportsTheWord)
     EXPECT_FALSE(info->Description.empty()) << "borrowed from the English entry";
     const TimeSpan before = CurrentGame().Duration;
     RunFor(2);
-    ExpectTheWordCardFitsWhatItShows([this](const std::string& path) { return Find(path); });
+    ExpectTheWordCardFitsWhatItShows(*this);
     EXPECT_EQ(CurrentGame().Duration, before) << "paused while open";
 
     Platform::Log::Capture log;
@@ -332,7 +329,7 @@ TEST_F(GameEnd, TheTranslationButtonOpensTheClosingWordOverThePanel)
     EXPECT_EQ(Find("WordInfoPopup/Card/Body/Word")->GetComponent<Platform::UI::Label>()->Text, history.HistoryEntries[0]->FinalWord);
     EXPECT_FALSE(Find("WordInfoPopup/Card/Body/Word")->ActiveSelf()) << "English hides the word label";
     RunFor(0.1);
-    ExpectTheWordCardFitsWhatItShows([this](const std::string& path) { return Find(path); });
+    ExpectTheWordCardFitsWhatItShows(*this);
     TapObject("WordInfoPopup/Card/OkButton");
     EXPECT_TRUE(PanelShown());
     EXPECT_FALSE(Controller().timerController->IsActive()) << "closing resumes nothing visible";

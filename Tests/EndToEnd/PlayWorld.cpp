@@ -142,6 +142,13 @@ Tandorel::CellController& PlayWorld::Cell(int row, int column) const
     return *cell;
 }
 
+Platform::UI::Rect PlayWorld::RectOf(const std::string& pathSuffix) const
+{
+    auto* object = Find(pathSuffix);
+    if (!object) throw std::logic_error("nothing at " + pathSuffix);
+    return object->GetComponent<Platform::UI::RectTransform>()->WorldRect();
+}
+
 Platform::Vec2 PlayWorld::CanvasCentreOf(const Platform::SceneObject& object) const
 {
     auto* rect = object.GetComponent<Platform::UI::RectTransform>();

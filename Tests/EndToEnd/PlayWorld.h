@@ -13,6 +13,7 @@
 #include "Platform/Text/TextShaper.h"
 #include "Platform/Time/Clock.h"
 #include "Platform/UI/Canvas.h"
+#include "Platform/UI/Rect.h"
 #include "Scene/Services/ServiceOverlays.h"
 #include "Scripts/Services/AdsHelper.h"
 #include "Tests/Support/TempFolder.h"
@@ -81,6 +82,8 @@ public:
     bool IsShown(const std::string& pathSuffix) const;
 
     Platform::SceneObject* Find(const std::string& pathSuffix) const;
+    // The object's rectangle in the world (y upwards); throws when there is no such object.
+    Platform::UI::Rect RectOf(const std::string& pathSuffix) const;
     Tandorel::GameController& Controller() const;
     Tandorel::BoardController& Board() const;
     Tandorel::CellController& Cell(int row, int column) const;

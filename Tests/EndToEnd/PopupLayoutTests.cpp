@@ -2,7 +2,6 @@
 
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Label.h"
-#include "Platform/UI/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +16,6 @@ namespace {
 class PopupLayout : public ::testing::Test, public PlayWorld {
 protected:
     PopupLayout() : PlayWorld(FirstRun::Left) {}
-
-    Rect RectOf(const std::string& path)
-    {
-        auto* object = Find(path);
-        if (!object) throw std::logic_error("nothing at " + path);
-        return object->GetComponent<Platform::UI::RectTransform>()->WorldRect();
-    }
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Label.h"
-#include "Platform/UI/RectTransform.h"
 #include "Scripts/Game/Board/BoardController.h"
 #include "Scripts/Game/Cell/CellController.h"
 #include "Scripts/GameController.h"
@@ -303,10 +302,9 @@ TEST_F(PlayWithServices, TheBannerFromTheThirdGameOnLeavesTheFoundWordBannerAndT
         EXPECT_EQ(IsShown("Services/BannerAd"), game == 3) << "game " << game;
         if (game < 3) QuitToMenu();
     }
-    auto rectOf = [&](const std::string& path) { return Find(path)->GetComponent<Platform::UI::RectTransform>()->WorldRect(); };
-    auto strip = rectOf("Services/BannerAd");
+    auto strip = RectOf("Services/BannerAd");
     for (const char* above : {"GameScreen/Banner", "GameScreen/WordListArea", "GameScreen/BoardArea"}) {
-        auto r = rectOf(above);
+        auto r = RectOf(above);
         EXPECT_GE(r.y, strip.y + strip.height) << above << " lies above the banner advertisement";
     }
     QuitToMenu();
