@@ -41,8 +41,6 @@ protected:
     Game& CurrentGame() { return *Controller().UserData()->LastGame; }
     const BoardData& Data() { return *Controller().Data(); }
 
-    void FinishAt(double seconds) { FinishGameAt(seconds); }
-
     template <class T>
     T Stored(const char* key)
     {
@@ -72,7 +70,7 @@ TEST_F(GameEnd, TwoEasyGamesAreScoredAndRecordedAtTheirLastWordAndCountedUpOnThe
 {
     StartFromMenu("English", "Food", "Easy");
     const auto first = Data();
-    FinishAt(120);
+    FinishGameAt(120);
 
     // Recorded at once, read back from the store.
     auto user = Stored<PersistedUserData>(GameController::UserDataKey);
@@ -124,7 +122,7 @@ TEST_F(GameEnd, TwoEasyGamesAreScoredAndRecordedAtTheirLastWordAndCountedUpOnThe
     EXPECT_FALSE(CurrentGame().IsFinished);
     EXPECT_NE(CurrentGame().Name, "");
     const auto second = Data();
-    FinishAt(60);
+    FinishGameAt(60);
     user = Stored<PersistedUserData>(GameController::UserDataKey);
     EXPECT_EQ(*user.Score->Find(Difficulties::Easy), 68);
     history = Stored<PersistedHistory>(GameController::HistoryKey);
@@ -159,7 +157,7 @@ TEST_F(GameEnd, TwoEasyGamesAreScoredAndRecordedAtTheirLastWordAndCountedUpOnThe
 TEST_F(GameEnd, AGameLeftOrClosedDuringTheEndSequenceStaysScoredAndNoOtherGameTakesItsPlace)
 {
     StartFromMenu("English", "Animals", "Easy");
-    FinishAt(100);
+    FinishGameAt(100);
     RunFor(0.5);
     // A drag still open is not judged once the game is finished.
     const auto& p = Data().Placements.front();
@@ -194,7 +192,7 @@ TEST_F(GameEnd, TheWordsOfAFinishedGameAreNoLongerNewInTheNextGame)
     const auto board = Data();
     for (const auto& p : board.Placements)
         EXPECT_EQ(Controller().wordsController->ItemOf(p.Word)->label->Color, Controller().wordsController->ItemOf(p.Word)->newWordColor);
-    FinishAt(90);
+    FinishGameAt(90);
     RunFor(3.1);
     TapObject(std::string(Panel) + "/Card/ContinueButton");
     Restart();
@@ -320,7 +318,7 @@ TEST_F(GameEnd, TheWordPopupPausesTheClockAndReportsTheWord)
 TEST_F(GameEnd, TheTranslationButtonOpensTheClosingWordOverThePanel)
 {
     StartFromMenu("English", "Food", "Easy");
-    FinishAt(150);
+    FinishGameAt(150);
     RunFor(3.1);
     ASSERT_TRUE(PanelShown());
     TapObject(std::string(Panel) + "/Card/TranslationButton");
