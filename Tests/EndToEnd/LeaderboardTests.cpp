@@ -25,7 +25,6 @@ protected:
     {
         return *Find("LeaderboardScreen")->GetComponent<Leaderboard::LeaderboardController>();
     }
-    bool Shown(const std::string& path) { return Find(path)->ActiveInHierarchy(); }
 
     static std::vector<RankController*> Rows(const Leaderboard::LeaderboardScreen& screen)
     {
@@ -58,18 +57,18 @@ TEST_F(LeaderboardPlay, AFirstEasyGameAsksForANameOnceAndStaysLastOf151)
 {
     PlayAndContinue("Easy", 120);
     // The prompt, without cancel, the guest name selected in the field.
-    ASSERT_TRUE(Shown("ChangeNickPopup"));
+    ASSERT_TRUE(IsShown("ChangeNickPopup"));
     auto& popup = *Controller().changeNickPopupController;
     EXPECT_EQ(popup.text->Text, Prompt);
     EXPECT_FALSE(popup.cancelButton->ActiveSelf());
     EXPECT_EQ(popup.nickName->SelectedText(), Controller().NickName());
     Type("Mira");
     PressKey(Platform::Input::Key::Enter);
-    EXPECT_FALSE(Shown("ChangeNickPopup"));
+    EXPECT_FALSE(IsShown("ChangeNickPopup"));
     EXPECT_EQ(Controller().NickName(), "Mira");
 
     // The Easy list: the player last with the old points, then counted up to 32, still last.
-    ASSERT_TRUE(Shown("EndOfGameLeaderboard"));
+    ASSERT_TRUE(IsShown("EndOfGameLeaderboard"));
     RunFor(0.5);
     auto* player = Player(EndOfGame());
     ASSERT_NE(player, nullptr);
@@ -84,8 +83,8 @@ TEST_F(LeaderboardPlay, AFirstEasyGameAsksForANameOnceAndStaysLastOf151)
 
     // Continue: the permission is asked, the menu shows.
     TapObject("EndOfGameLeaderboard/ContinueButton");
-    EXPECT_TRUE(Shown("MainMenu"));
-    EXPECT_FALSE(Shown("EndOfGameLeaderboard"));
+    EXPECT_TRUE(IsShown("MainMenu"));
+    EXPECT_FALSE(IsShown("EndOfGameLeaderboard"));
     EXPECT_TRUE(Controller().UserData()->IsNotificationPersissionRequested2);
 
     // After a restart the name is kept and never asked again.
@@ -93,8 +92,8 @@ TEST_F(LeaderboardPlay, AFirstEasyGameAsksForANameOnceAndStaysLastOf151)
     Restart();
     EXPECT_EQ(Controller().NickName(), "Mira");
     PlayAndContinue("Easy", 150);
-    EXPECT_FALSE(Shown("ChangeNickPopup"));
-    ASSERT_TRUE(Shown("EndOfGameLeaderboard"));
+    EXPECT_FALSE(IsShown("ChangeNickPopup"));
+    ASSERT_TRUE(IsShown("EndOfGameLeaderboard"));
     RunFor(0.5);
     EXPECT_EQ(Player(EndOfGame())->NickName(), "Mira");
     EXPECT_EQ(Player(EndOfGame())->pointsText->Text, "32");
@@ -103,9 +102,9 @@ TEST_F(LeaderboardPlay, AFirstEasyGameAsksForANameOnceAndStaysLastOf151)
 TEST_F(LeaderboardPlay, AMediumGameOfFiveMinutesClimbsFrom151To140)
 {
     PlayAndContinue("Medium", 300);
-    ASSERT_TRUE(Shown("ChangeNickPopup"));
+    ASSERT_TRUE(IsShown("ChangeNickPopup"));
     TapObject("ChangeNickPopup/Card/Buttons/ConfirmButton"); // the guest name, as it stands
-    ASSERT_TRUE(Shown("EndOfGameLeaderboard"));
+    ASSERT_TRUE(IsShown("EndOfGameLeaderboard"));
     EXPECT_EQ(EndOfGame().headerLabel->Text, "Medium");
     RunFor(0.5);
     // Before: places 140 to 150 held by computer players with 39 down to 26 points.
@@ -134,7 +133,7 @@ TEST_F(LeaderboardPlay, TheMenuTabOpensOnTheLastDifficultyAndItsTabsSwitch)
 {
     // Before any game: Medium, 70 rows for place 151.
     TapObject("TabBar/LeaderboardTab");
-    ASSERT_TRUE(Shown("LeaderboardScreen"));
+    ASSERT_TRUE(IsShown("LeaderboardScreen"));
     auto& view = MenuView();
     EXPECT_EQ(view.CurrentDifficulty(), Difficulties::Medium);
     EXPECT_EQ(Rows(view).size(), 70u);
@@ -144,7 +143,7 @@ TEST_F(LeaderboardPlay, TheMenuTabOpensOnTheLastDifficultyAndItsTabsSwitch)
     EXPECT_EQ(Rows(view).size(), 70u);
     // Another tab of the bar hides it; after an Easy game the tab opens on Easy.
     TapObject("TabBar/PlayTab");
-    EXPECT_FALSE(Shown("LeaderboardScreen"));
+    EXPECT_FALSE(IsShown("LeaderboardScreen"));
     PlayAndContinue("Easy", 120);
     TapObject("ChangeNickPopup/Card/Buttons/ConfirmButton");
     RunFor(7.0);

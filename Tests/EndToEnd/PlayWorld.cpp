@@ -284,7 +284,7 @@ void PlayWorld::StartFromMenu(const std::string& language, const std::string& ca
     TapObject("Languages/" + language);
     TapObject("CategoryChooser/Card/Categories/" + category);
     TapObject("DifficultyDialog/Card/Difficulties/" + difficulty);
-    if (auto* onboarding = Find("Onboarding"); onboarding && onboarding->ActiveInHierarchy()) TapObject("Onboarding/Card/PlayButton");
+    if (IsShown("Onboarding")) TapObject("Onboarding/Card/PlayButton");
 }
 
 } // namespace EndToEnd
