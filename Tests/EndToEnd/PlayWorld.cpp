@@ -25,7 +25,6 @@ PlayWorld::PlayWorld(FirstRun firstRun) : firstRun(firstRun), resources(std::str
     if (!store) throw std::runtime_error(error);
     storeScope = std::make_unique<Platform::PreferenceStore::Scope>(*store);
     Start();
-    if (firstRun == FirstRun::Answered) AnswerFirstRunDialogs();
 }
 
 PlayWorld::~PlayWorld()
@@ -58,6 +57,7 @@ void PlayWorld::Start()
     Tandorel::BuildGameScene(*scene);
     overlays.SetCreativeSource(Tandorel::WordOfTheGame(*scene));
     Frame();
+    if (firstRun == FirstRun::Answered) AnswerFirstRunDialogs();
 }
 
 void PlayWorld::Stop()
@@ -73,7 +73,6 @@ void PlayWorld::Restart()
 {
     Stop();
     Start();
-    if (firstRun == FirstRun::Answered) AnswerFirstRunDialogs();
 }
 
 void PlayWorld::Frame()

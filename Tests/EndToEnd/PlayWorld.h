@@ -99,6 +99,8 @@ public:
     std::vector<std::string> openedLinks;
 
 private:
+    // Builds the game anew on the store and runs its first frame, answering the first-run
+    // dialogs when the world was made so.
     void Start();
     void Stop();
     void Pointer(Platform::Input::PointerAction action, Platform::Vec2 canvasPoint);
