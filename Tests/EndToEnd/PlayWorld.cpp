@@ -267,7 +267,7 @@ void PlayWorld::AnswerFirstRunDialogs()
     // The terms dialog opens with the second frame of a first run (or of a run after one left
     // with the terms open); the consent form a few frames after the terms are accepted.
     const std::string user = store->GetString("userData");
-    const bool termsOwed = user.empty() || user == "null" || store->GetString("services.terms").find(R"("Accepted":false)") != std::string::npos;
+    const bool termsOwed = user.empty() || user == "null" || services->terms.IsPending();
     if (!termsOwed) return;
     for (int i = 0; i < 3 && !IsShown("Services/TermsDialog"); ++i) Frame();
     if (!IsShown("Services/TermsDialog")) return;
