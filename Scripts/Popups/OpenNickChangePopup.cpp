@@ -8,12 +8,7 @@ namespace Tandorel {
 void OpenNickChangePopup::OnCreated()
 {
     Rebind(button, [this] {
-        if (popup) {
-            popup->SetText("");
-            popup->SetCancelButtonActive(true);
-            popup->OnConfirmationAction = nullptr;
-            popup->Object().SetActive(true);
-        }
+        if (popup) popup->OpenFromSettings();
         SetShown(previousPopup, false);
     });
 }
