@@ -5,14 +5,13 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/WidgetTweens.h"
+#include "Scripts/ButtonBinding.h"
 
 namespace Tandorel {
 
 void TabControllerBase::RegisterCall(std::function<void()> action)
 {
-    if (!button) return;
-    button->OnClick.RemoveAllCodeListeners();
-    button->OnClick.AddListener(std::move(action));
+    Rebind(button, std::move(action));
 }
 
 void TabControllerBase::AnimateSelection(bool selected, float duration)

@@ -6,6 +6,7 @@
 #include "Platform/UI/LayoutRebuilder.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/TextInput.h"
+#include "Scripts/ButtonBinding.h"
 #include "Scripts/GameController.h"
 #include "Scripts/NickNameDisplay.h"
 
@@ -31,10 +32,7 @@ void ChangeNickPopupController::Open(const std::string& message, bool cancelButt
 
 void ChangeNickPopupController::OnCreated()
 {
-    if (confírmButton) {
-        confírmButton->OnClick.RemoveAllCodeListeners();
-        confírmButton->OnClick.AddListener([this] { OnConfirmation(); });
-    }
+    Rebind(confírmButton, [this] { OnConfirmation(); });
     if (nickName) {
         nickName->SelectAllOnFocus = true;
         nickName->OnSubmit.RemoveAllCodeListeners();
