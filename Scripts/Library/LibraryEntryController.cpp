@@ -13,8 +13,6 @@ namespace Tandorel {
 
 namespace {
 
-int Requirement(const LibraryEntryData& data) { return data.DefinitionsData ? data.DefinitionsData->WordsRequirements : 0; }
-
 const LibraryDifficultyEntryData* RecordAt(const LibraryEntryData& data, Difficulties difficulty)
 {
     return data.Difficulties ? data.Difficulties->Find(difficulty) : nullptr;
@@ -42,7 +40,7 @@ void LibraryEntryController::Initialize(int level, const LibraryEntryData& data,
 
 bool LibraryActiveEntryController::IsValid(const LibraryEntryData& data, const LibraryEntryData*) const
 {
-    return data.LocatedWords < Requirement(data);
+    return data.LocatedWords < LevelRequirement(data);
 }
 
 void LibraryActiveEntryController::Initialize(int level, const LibraryEntryData& data, LibraryDetailCallback detailCallback)
@@ -67,7 +65,7 @@ void LibraryActiveEntryController::Animate()
 
 bool LibraryCompletedEntryController::IsValid(const LibraryEntryData& data, const LibraryEntryData*) const
 {
-    return data.LocatedWords >= Requirement(data);
+    return data.LocatedWords >= LevelRequirement(data);
 }
 
 void LibraryCompletedEntryController::Initialize(int level, const LibraryEntryData& data, LibraryDetailCallback detailCallback)
@@ -79,7 +77,7 @@ void LibraryCompletedEntryController::Initialize(int level, const LibraryEntryDa
 
 bool LibraryLockedEntryController::IsValid(const LibraryEntryData& data, const LibraryEntryData* previousData) const
 {
-    return previousData && data.LocatedWords < Requirement(*previousData);
+    return previousData && data.LocatedWords < LevelRequirement(*previousData);
 }
 
 void LibraryLockedEntryController::Initialize(int level, const LibraryEntryData& data, LibraryDetailCallback)

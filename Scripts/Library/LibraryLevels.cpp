@@ -9,31 +9,29 @@
 
 namespace Tandorel {
 
-namespace {
-int Requirement(const LibraryEntryData& data) { return data.DefinitionsData ? data.DefinitionsData->WordsRequirements : 0; }
-} // namespace
+int LevelRequirement(const LibraryEntryData& data) { return data.DefinitionsData ? data.DefinitionsData->WordsRequirements : 0; }
 
 LevelKind KindOfLevel(const LibraryEntryData& data, const LibraryEntryData* previous)
 {
     if (!data.DefinitionsData) return LevelKind::Locked;
-    if (data.LocatedWords >= Requirement(data)) return LevelKind::Completed;
-    if (previous && data.LocatedWords < Requirement(*previous)) return LevelKind::Locked;
+    if (data.LocatedWords >= LevelRequirement(data)) return LevelKind::Completed;
+    if (previous && data.LocatedWords < LevelRequirement(*previous)) return LevelKind::Locked;
     return LevelKind::Active;
 }
 
 std::string LevelLabel(int level, const LibraryEntryData& data)
 {
-    return "Level " + std::to_string(level) + " - " + std::to_string(Requirement(data)) + " Words";
+    return "Level " + std::to_string(level) + " - " + std::to_string(LevelRequirement(data)) + " Words";
 }
 
 std::string LevelProgressText(const LibraryEntryData& data)
 {
-    return Platform::Text::FormatNumber(data.LocatedWords, 0, 6) + " / " + Platform::Text::FormatNumber(Requirement(data), 0, 6);
+    return Platform::Text::FormatNumber(data.LocatedWords, 0, 6) + " / " + Platform::Text::FormatNumber(LevelRequirement(data), 0, 6);
 }
 
 float LevelProgressRatio(const LibraryEntryData& data)
 {
-    const int requirement = Requirement(data);
+    const int requirement = LevelRequirement(data);
     if (requirement <= 0 || data.LocatedWords <= 0) return 0;
     return std::min(static_cast<float>(data.LocatedWords) / static_cast<float>(requirement), 1.0f);
 }

@@ -9,6 +9,9 @@ namespace Tandorel {
 // What a library row shows of its level: done, being worked on, or not reached yet.
 enum class LevelKind { Completed, Active, Locked };
 
+// The words a level asks for (its threshold); 0 for a level without a definition.
+int LevelRequirement(const LibraryEntryData& data);
+
 // The kind of a level with `previous` the level before it (none for the first): completed once
 // the located words reach its threshold, otherwise locked while they are below the threshold
 // of the level before, otherwise active. A level without a definition counts as locked.
