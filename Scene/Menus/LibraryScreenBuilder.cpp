@@ -43,10 +43,10 @@ std::unique_ptr<SceneObject> MakeRow(const std::string& name, float height)
     return row;
 }
 
-void AddBadge(SceneObject& row, Color color, const char* icon)
+RectTransform& AddBadge(SceneObject& row, Color color, const char* icon)
 {
     auto& badge = row.CreateChild("Badge");
-    AddRect(badge).Place({0, 1}, {0, 1}, {36, -32}, {BadgeSize, BadgeSize});
+    auto& rect = AddRect(badge).Place({0, 1}, {0, 1}, {36, -32}, {BadgeSize, BadgeSize});
     auto& circle = badge.AddComponent<Image>();
     circle.Color = color;
     circle.CornerRadius = BadgeSize / 2;
@@ -56,6 +56,7 @@ void AddBadge(SceneObject& row, Color color, const char* icon)
     auto& image = picture.AddComponent<Image>();
     image.Sprite = MakeSprite(icon, {96, 96});
     image.RaycastTarget = false;
+    return rect;
 }
 
 Label& AddText(SceneObject& row, const std::string& name, float top, float size, Color color, FontStyles style,
@@ -111,10 +112,11 @@ LibraryDifficultyEntryController& AddCell(SceneObject& cells, const std::string&
 void AddCells(SceneObject& row, LibraryEntryController& view)
 {
     auto& cells = row.CreateChild("Difficulties");
-    AddRect(cells).Stretch({28, 28, 28, 0}).AnchorMax.y = 0;
-    cells.GetComponent<RectTransform>()->SizeDelta.y = 180;
-    cells.GetComponent<RectTransform>()->Pivot = {0.5f, 0};
-    cells.GetComponent<RectTransform>()->AnchoredPosition.y = 28;
+    auto& rect = AddRect(cells).Stretch({28, 28, 28, 0});
+    rect.AnchorMax.y = 0;
+    rect.SizeDelta.y = 180;
+    rect.Pivot = {0.5f, 0};
+    rect.AnchoredPosition.y = 28;
     view.easyDifficulty = &AddCell(cells, "Easy", Theme::EasyAccent, 0);
     view.mediumDifficulty = &AddCell(cells, "Medium", Theme::MediumAccent, 1);
     view.hardDifficulty = &AddCell(cells, "Hard", Theme::HardAccent, 2);
@@ -214,8 +216,7 @@ std::unique_ptr<SceneObject> MakeLockedRow()
     background.Color = Theme::PaperEdge.WithAlpha(0.45f);
     background.CornerRadius = 28;
     background.RaycastTarget = false;
-    AddBadge(*row, Theme::MutedInk.WithAlpha(0.55f), "Icons/Lock.svg");
-    row->GetComponentsInChildren<RectTransform>()[1]->AnchoredPosition.y = -33;
+    AddBadge(*row, Theme::MutedInk.WithAlpha(0.55f), "Icons/Lock.svg").AnchoredPosition.y = -33;
     auto& view = row->AddComponent<LibraryLockedEntryController>();
     view.title = &AddText(*row, "Title", 24, 40, Theme::MutedInk, FontStyles::Bold);
     view.levelLabel = &AddText(*row, "Level", 80, 30, Theme::MutedInk, FontStyles::Normal);
