@@ -10,7 +10,6 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Screen.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace Platform::UI {
@@ -86,9 +85,7 @@ void Canvas::LateStage()
     } else if (auto damage = FindDamage(*previous, recorder.list, viewport.pixelSize); !damage.empty()) {
         recorder.list.Replay(*painter, damage);
         for (const Rect& part : damage) {
-            lastDamage = lastDamage.IsEmpty() ? part
-                                              : Rect::FromMinMax({std::min(lastDamage.x, part.x), std::min(lastDamage.y, part.y)},
-                                                                 {std::max(lastDamage.XMax(), part.XMax()), std::max(lastDamage.YMax(), part.YMax())});
+            lastDamage = lastDamage.Union(part);
             lastDamageArea += part.width * part.height;
         }
         ++framesDrawn;

@@ -15,7 +15,6 @@ namespace Platform::UI {
 
 namespace {
 
-constexpr Rect Everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
 constexpr float FirstGap = 8; // pixels
 constexpr float OccluderShare = 1.0f / 64; // of the screen: smaller opaque fills hide nothing here
 
@@ -37,20 +36,15 @@ bool Stretched(const DrawCommand& c)
     }
 }
 
-bool Covers(const Rect& outer, const Rect& inner)
-{
-    return outer.x <= inner.x && outer.y <= inner.y && outer.XMax() >= inner.XMax() && outer.YMax() >= inner.YMax();
-}
-
 // The clip every command of the list draws under (a clear ignores them).
 std::vector<Rect> ClipsOf(const std::vector<DrawCommand>& commands)
 {
-    std::vector<Rect> clips(commands.size(), Everywhere);
+    std::vector<Rect> clips(commands.size(), NoClip);
     std::vector<Rect> stack;
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         if (c.kind == Kind::PushClip) {
-            stack.push_back((stack.empty() ? Everywhere : stack.back()).Intersect(c.rect));
+            stack.push_back((stack.empty() ? NoClip : stack.back()).Intersect(c.rect));
         } else if (c.kind == Kind::PopClip) {
             if (!stack.empty()) stack.pop_back();
         } else if (c.kind != Kind::Clear && !stack.empty()) {
@@ -124,13 +118,8 @@ std::vector<Occluder> OccludersOf(const std::vector<DrawCommand>& commands, cons
 bool Hidden(const Rect& area, size_t index, const std::vector<Occluder>& occluders)
 {
     for (const auto& o : occluders)
-        if (o.index > index && Covers(o.covered, area)) return true;
+        if (o.index > index && o.covered.Covers(area)) return true;
     return false;
-}
-
-Rect Union(const Rect& a, const Rect& b)
-{
-    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax())});
 }
 
 // Whether the two are closer than `gap` pixels (touching when the gap is 0).
@@ -149,7 +138,7 @@ std::vector<Rect> Gathered(const std::vector<Rect>& areas, float gap)
         // The area takes in every rectangle it reaches, and grows as it does.
         for (size_t k = 0; k < rects.size();) {
             if (Near(rects[k], area, gap)) {
-                area = Union(area, rects[k]);
+                area = area.Union(rects[k]);
                 rects[k] = rects.back();
                 rects.pop_back();
                 k = 0;
@@ -248,7 +237,7 @@ std::vector<Rect> FindDamage(const DisplayList& before, const DisplayList& after
         for (const auto& area : stretched) {
             bool cut = false;
             for (const auto& r : rects)
-                if (!r.Intersect(area).IsEmpty() && !Covers(r, area)) cut = true;
+                if (!r.Intersect(area).IsEmpty() && !r.Covers(area)) cut = true;
             if (cut) areas.push_back(area);
         }
         if (areas.size() == before) return rects;

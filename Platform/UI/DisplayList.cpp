@@ -19,20 +19,6 @@ void KeepSprite(DrawCommand& c, const Sprite& sprite)
 }
 Sprite KeptSprite(const DrawCommand& c) { return Sprite(c.text, c.spriteSize, c.spriteBorder, c.spritePixelsPerUnit); }
 
-Rect Union(const Rect& a, const Rect& b)
-{
-    if (a.IsEmpty()) return b;
-    if (b.IsEmpty()) return a;
-    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax())});
-}
-
-bool Covers(const Rect& outer, const Rect& inner)
-{
-    return inner.IsEmpty() || (outer.x <= inner.x && outer.y <= inner.y && outer.XMax() >= inner.XMax() && outer.YMax() >= inner.YMax());
-}
-
-constexpr Rect Everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
-
 // Where a replay over `area` can start: after the last opaque fill that covers everything
 // drawn before it (within `area`), which nothing before it can then show through. `open` gets
 // the clips pushed before that point and still in force there.
@@ -47,7 +33,7 @@ size_t FirstVisible(const std::vector<DrawCommand>& commands, const Rect& area, 
         switch (c.kind) {
         case DrawCommand::Kind::PushClip:
             pushed.push_back(i);
-            clips.push_back((clips.empty() ? Everywhere : clips.back()).Intersect(c.rect));
+            clips.push_back((clips.empty() ? NoClip : clips.back()).Intersect(c.rect));
             continue;
         case DrawCommand::Kind::PopClip:
             if (!pushed.empty()) {
@@ -59,8 +45,8 @@ size_t FirstVisible(const std::vector<DrawCommand>& commands, const Rect& area, 
         case DrawCommand::Kind::FillRect: {
             // A clear ignores the clips; a fill covers what its clips let through.
             bool opaque = c.kind == DrawCommand::Kind::Clear || c.color.a >= 1;
-            Rect covered = c.kind == DrawCommand::Kind::Clear ? Everywhere : c.rect.Intersect(clips.empty() ? Everywhere : clips.back());
-            if (opaque && Covers(covered, drawn)) {
+            Rect covered = c.kind == DrawCommand::Kind::Clear ? NoClip : c.rect.Intersect(clips.empty() ? NoClip : clips.back());
+            if (opaque && covered.Covers(drawn)) {
                 start = i;
                 open = pushed;
             }
@@ -68,7 +54,7 @@ size_t FirstVisible(const std::vector<DrawCommand>& commands, const Rect& area, 
         }
         default: break;
         }
-        drawn = Union(drawn, c.bounds.Intersect(area));
+        drawn = drawn.Union(c.bounds.Intersect(area));
     }
     if (start == 0) open.clear();
     return start;
@@ -82,7 +68,7 @@ void DisplayList::Replay(Painter& painter, const std::optional<Rect>& clip) cons
     // What a later opaque fill hides is not drawn at all (a screen behind the one shown, the
     // clear under a full-screen background).
     std::vector<size_t> open;
-    size_t start = FirstVisible(commands, clip.value_or(Everywhere), open);
+    size_t start = FirstVisible(commands, clip.value_or(NoClip), open);
     for (size_t i : open) painter.PushClip(commands[i].rect);
     painter.Prepare(std::span<const DrawCommand>(commands).subspan(start));
     ReplayFrom(painter, start, clip);

@@ -13,6 +13,9 @@
 
 namespace Platform::UI {
 
+// The clip of a command drawn under no clip: larger than any screen.
+inline constexpr Rect NoClip{-1e9f, -1e9f, 2e9f, 2e9f};
+
 // One call to a Painter, kept with the pixels it can touch.
 struct DrawCommand {
     enum class Kind : uint8_t { Clear, FillRect, FillRoundedRect, FillShadow, FillCircle, Sprite, SlicedSprite, Text, Line, PushClip, PopClip };

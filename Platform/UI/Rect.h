@@ -34,6 +34,18 @@ struct Rect {
         if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
         return {x0, y0, x1 - x0, y1 - y0};
     }
+    // The bounds of both; an empty one adds nothing.
+    constexpr Rect Union(const Rect& o) const
+    {
+        if (IsEmpty()) return o;
+        if (o.IsEmpty()) return *this;
+        return FromMinMax({std::min(x, o.x), std::min(y, o.y)}, {std::max(XMax(), o.XMax()), std::max(YMax(), o.YMax())});
+    }
+    // Whether `inner` lies wholly inside, edges included; an empty one lies inside any.
+    constexpr bool Covers(const Rect& inner) const
+    {
+        return inner.IsEmpty() || (x <= inner.x && y <= inner.y && XMax() >= inner.XMax() && YMax() >= inner.YMax());
+    }
 
     constexpr bool operator==(const Rect&) const = default;
 };
