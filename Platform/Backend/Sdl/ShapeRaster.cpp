@@ -113,10 +113,7 @@ void RoundCorners(SDL_Surface& surface, int radius)
             if (x >= radius && x < w - radius) continue;
             float d = RoundedRectDistance(x + 0.5f - w / 2.0f, y + 0.5f - h / 2.0f, w / 2.0f, h / 2.0f,
                                           static_cast<float>(radius));
-            float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-            uint32_t p = row[x];
-            auto a = static_cast<uint32_t>(std::lround(((p >> 24) & 0xFF) * coverage));
-            row[x] = (p & 0x00FFFFFF) | (a << 24);
+            row[x] = Covered(row[x], std::clamp(0.5f - d, 0.0f, 1.0f));
         }
     }
     SDL_UnlockSurface(&surface);
