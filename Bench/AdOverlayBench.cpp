@@ -64,7 +64,7 @@ void RewardedAdShownAndClosed(benchmark::State& state)
         canvas.PumpEvents();
         world.scene->Step(1.0f / 60.0f);
         cpuMicros = ThreadCpuMicros() - cpuBegin;
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+        return Bench::MicrosSince(begin);
     };
     auto* controller = world.controller;
     if (!world.StartGame(Languages::English, "Mixed", Difficulties::Hard)) {

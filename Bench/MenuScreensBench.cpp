@@ -198,7 +198,7 @@ void MenuFrame(benchmark::State& state)
         }
         auto start = std::chrono::steady_clock::now();
         menu.Frame();
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(Bench::MicrosSince(start));
     }
     Bench::ReportPercentiles(state, times);
 }
