@@ -70,16 +70,6 @@ private:
     OverlayHandle handle;
 };
 
-// A label in a band of its parent, `top` units from its top and `DialogPadding` from its sides,
-// as tall as its text; returns the height.
-float AddTextBand(SceneObject& parent, const std::string& name, const std::string& text, float top, float size,
-                  Color color, FontStyles style)
-{
-    CardColumn line(parent, top, DialogPadding);
-    line.AddText(name, text, size, color, style);
-    return line.Top() - top;
-}
-
 // The little "Ad" mark of every advertisement.
 void AddAdMark(SceneObject& parent, Vec2 anchor, Vec2 position)
 {
@@ -135,20 +125,22 @@ void ServiceOverlays::Present(const Local::DialogSpec& spec)
     auto& parent = Host();
     Modal modal = AddModal(parent, spec.Name, {DialogWidth, 600}, false);
     auto& card = *modal.card;
-    float y = DialogPadding;
-    y += AddTextBand(card, "Title", spec.Title, y, Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold) + 20;
-    y += AddTextBand(card, "Text", spec.Text, y, Theme::BodySize, Theme::MutedInk, FontStyles::Normal) + 36;
+    CardColumn column(card, DialogPadding, DialogPadding);
+    column.AddText("Title", spec.Title, Theme::SubtitleSize + 8, Theme::Ink, FontStyles::Bold);
+    column.Skip(20);
+    column.AddText("Text", spec.Text, Theme::BodySize, Theme::MutedInk, FontStyles::Normal);
+    column.Skip(36);
 
     WeakRef<SceneObject> popup(modal.popup);
     bool afterLink = false;
     for (const auto& b : spec.Buttons) {
         auto& object = card.CreateChild(b.Name);
         const bool link = b.Style == DialogButtonStyle::Link;
-        if (afterLink && !link) y += 20;
+        if (afterLink && !link) column.Skip(20);
         afterLink = link;
         const float height = link ? LinkHeight : ButtonHeight;
-        AddRect(object).Band(true, y, height, DialogPadding);
-        y += height + (link ? 4 : 20);
+        AddRect(object).Band(true, column.Top(), height, DialogPadding);
+        column.Skip(height + (link ? 4 : 20));
         Button* button = nullptr;
         if (link) {
             auto& hit = object.AddComponent<Image>();
@@ -174,8 +166,8 @@ void ServiceOverlays::Present(const Local::DialogSpec& spec)
             Closed();
         });
     }
-    const float height = y - 20 + DialogPadding;
-    card.GetComponent<RectTransform>()->SetSize({DialogWidth, height});
+    // The last button's gap gives way to the padding.
+    column.Finish(DialogPadding - 20);
     modal.popup->SetActive(true);
     openDialog = modal.popup;
 }
@@ -242,10 +234,11 @@ std::unique_ptr<Local::FullScreenAdView> ServiceOverlays::ShowFullScreenAd(const
     if (!creative)
         creative = Creative {"Your advertisement here", "On a phone, an advertisement from the advertising network plays here. "
                                                         "On the desktop this card stands in for it."};
-    float y = 608;
-    y += AddTextBand(card, "Headline", creative->headline, y, Theme::SubtitleSize + 10, Theme::Ink, FontStyles::Bold) + 16;
-    y += AddTextBand(card, "Body", creative->body, y, Theme::BodySize, Theme::MutedInk, FontStyles::Normal);
-    card.GetComponent<RectTransform>()->SetSize({880, y + DialogPadding});
+    CardColumn column(card, 608, DialogPadding);
+    column.AddText("Headline", creative->headline, Theme::SubtitleSize + 10, Theme::Ink, FontStyles::Bold);
+    column.Skip(16);
+    column.AddText("Body", creative->body, Theme::BodySize, Theme::MutedInk, FontStyles::Normal);
+    column.Finish(DialogPadding);
 
     auto& note = root.CreateChild("Note");
     AddRect(note).Band(false, 80, 60, 80);
