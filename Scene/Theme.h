@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Scene/Color.h"
+#include "Scripts/Difficulties.h"
 
 namespace Tandorel::Theme {
 
@@ -21,6 +22,17 @@ inline constexpr Platform::Color Accent = Rgb(0x5B7CFA);
 inline constexpr Platform::Color EasyAccent = Rgb(0x4CAF8E);
 inline constexpr Platform::Color MediumAccent = Rgb(0xF2A541);
 inline constexpr Platform::Color HardAccent = Rgb(0xE4606D);
+
+// The accent colour of a difficulty.
+constexpr Platform::Color DifficultyAccent(Difficulties difficulty)
+{
+    switch (difficulty) {
+    case Difficulties::Easy: return EasyAccent;
+    case Difficulties::Medium: return MediumAccent;
+    case Difficulties::Hard: return HardAccent;
+    }
+    return Accent;
+}
 
 // Sizes in units of the 1080 x 1920 canvas.
 inline constexpr float CardRadius = 28;

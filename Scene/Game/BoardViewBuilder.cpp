@@ -36,16 +36,6 @@ constexpr const char* ScaleUpTrigger = "BoardCell_LetterScaleUp";
 
 Color Mix(Color from, Color to, float t) { return Color::Lerp(from, to, t).WithAlpha(1); }
 
-Color AccentOf(Difficulties difficulty)
-{
-    switch (difficulty) {
-    case Difficulties::Easy: return Theme::EasyAccent;
-    case Difficulties::Medium: return Theme::MediumAccent;
-    case Difficulties::Hard: return Theme::HardAccent;
-    }
-    return Theme::Accent;
-}
-
 CellController& BuildCell(SceneObject& grid, int row, int column, int rows, int columns, float pitch, Color resting)
 {
     auto& controller = BuildCellView(grid, "Cell " + std::to_string(row) + "," + std::to_string(column), pitch, resting);
@@ -110,7 +100,7 @@ CellController& BuildCellView(SceneObject& parent, const std::string& name, floa
 
 CellSetup BoardCellSetup(Difficulties difficulty)
 {
-    const Color accent = AccentOf(difficulty);
+    const Color accent = Theme::DifficultyAccent(difficulty);
     CellSetup setup;
     setup.TipColor = Theme::Rgb(0xCDB8F5);
     setup.FirstLetterColor = accent;

@@ -37,16 +37,6 @@ constexpr Vec2 TabSize {300, 96};
 constexpr float TabsTop = 24;
 constexpr float ListInset = 40;
 
-Color DifficultyAccent(Difficulties difficulty)
-{
-    switch (difficulty) {
-    case Difficulties::Easy: return Theme::EasyAccent;
-    case Difficulties::Medium: return Theme::MediumAccent;
-    case Difficulties::Hard: return Theme::HardAccent;
-    }
-    return Theme::Accent;
-}
-
 // A label placed in its own rectangle under `parent`.
 Label& AddTextChild(SceneObject& parent, const std::string& name, float size, Color color, FontStyles style,
                     TextAlignment alignment)
@@ -111,7 +101,7 @@ Leaderboard::LeaderboardTabController& BuildTab(SceneObject& tabs, Difficulties 
     float x = (static_cast<float>(index) - 1) * (TabSize.x + 12);
     AddRect(tab).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, TabSize);
     auto& background = tab.AddComponent<Image>();
-    background.Color = DifficultyAccent(difficulty).WithAlpha(0);
+    background.Color = Theme::DifficultyAccent(difficulty).WithAlpha(0);
     background.CornerRadius = TabSize.y / 2;
     auto& label = AddTextChild(tab, "Caption", Theme::BodySize, Theme::MutedInk, FontStyles::Bold, TextAlignment::Center);
     label.Text = Json::EnumName(difficulty);
