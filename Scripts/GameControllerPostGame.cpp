@@ -1,7 +1,6 @@
 // After a game: the nickname prompt, the leaderboard and the way back to the menu.
 
 #include "Platform/Json/EnumNames.h"
-#include "Platform/Log/FatalError.h"
 #include "Platform/Log/Log.h"
 #include "Scripts/GameController.h"
 #include "Scripts/Leaderboard/LeaderboardController.h"
@@ -53,16 +52,12 @@ void GameController::ShowLeaderboardAnimation(int oldScore, int newScore)
 void GameController::OnLeaderboardHide()
 {
     if (!persistedUserData) return;
-    try {
+    Leaderboard::LeaderboardScreen::Guarded("After the leaderboard", [this] {
         bool asked = NotificationsManager::Instance().IsPermissionRequested(*persistedUserData);
         NotificationsManager::Instance().OnGameEnd(*persistedUserData);
         // The review prompt is tried only at the first leaving, with the permission request.
         if (!asked) Platform::Spawn(RateMyAppManager::Instance().OnGameEnd(*persistedUserData), this);
-    } catch (const Platform::FatalError&) {
-        throw;
-    } catch (const std::exception& e) {
-        Platform::Log::Error(std::string("After the leaderboard: ") + e.what());
-    }
+    });
 }
 
 RankData GameController::GetPlayerRankData(Difficulties difficulty) const

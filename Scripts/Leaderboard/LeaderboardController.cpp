@@ -75,9 +75,8 @@ void LeaderboardController::AnimateSelection(Difficulties difficulty, float dura
 
 void LeaderboardController::OnContinueClick()
 {
-    Guarded("Leaving the leaderboard", [this] {
-        if (gameController) gameController->OnLeaderboardHide();
-    });
+    // It logs a failure of its own.
+    if (gameController) gameController->OnLeaderboardHide();
     Object().SetActive(false);
     if (mainMenu) mainMenu->SetActive(true);
 }

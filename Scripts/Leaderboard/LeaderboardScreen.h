@@ -69,6 +69,10 @@ public:
     // The row pool as last found, in hierarchy order.
     const std::vector<RankController*>& RanksControllers() const { return ranksControllers; }
 
+    // Runs `action`, writing an error that escapes it to the log as "`what`: error"; for click
+    // handlers. A fatal error goes on.
+    static void Guarded(const char* what, const std::function<void()>& action);
+
 protected:
     LeaderboardScreen() = default;
 
@@ -86,8 +90,6 @@ protected:
     void KeepContentTween(Platform::TweenHandle tween) { contentTween = std::move(tween); }
     Platform::UI::RectTransform* ContentRect() const;
     Platform::UI::RectTransform* ViewportRect() const;
-    // Runs `action`, writing an error that escapes it to the log with `what`; for click handlers.
-    static void Guarded(const char* what, const std::function<void()>& action);
 
     // Hooks of the rank-change animation.
     // The set-up of the end-of-game view (header or difficulty buttons).
