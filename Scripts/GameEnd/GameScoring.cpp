@@ -3,7 +3,6 @@
 #include "Platform/Math/Saturating.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 namespace Tandorel::GameScoring {
@@ -36,8 +35,6 @@ int PointsAt(const PersistedUserData& userData, Difficulties difficulty)
     return points ? *points : 0;
 }
 
-int SaturatingAdd(int a, int b) { return Platform::SaturatingAdd(a, b); }
-
 std::string ClosingWord(const std::vector<std::vector<std::string>>& board, const Platform::Grid<bool>& found)
 {
     std::string word;
@@ -61,7 +58,7 @@ GameScore RecordFinishedGame(const FinishedGame& game, PersistedUserData& userDa
 
     if (!userData.Score) userData.Score.emplace();
     score.OldPoints = PointsAt(userData, game.Difficulty);
-    score.NewPoints = SaturatingAdd(score.OldPoints, score.Total);
+    score.NewPoints = Platform::SaturatingAdd(score.OldPoints, score.Total);
     userData.Score->Set(game.Difficulty, score.NewPoints);
 
     auto entry = std::make_shared<HistoryEntry>();
@@ -70,7 +67,7 @@ GameScore RecordFinishedGame(const FinishedGame& game, PersistedUserData& userDa
     entry->Difficulty = game.Difficulty;
     entry->Time = game.Duration;
 
-    history.WordsCount = SaturatingAdd(history.WordsCount, game.PlacementsCount);
+    history.WordsCount = Platform::SaturatingAdd(history.WordsCount, game.PlacementsCount);
 
     for (auto& level : levels) level.LocatedWords = history.WordsCount;
     auto credited = std::find_if(levels.begin(), levels.end(), [](const LibraryEntryData& level) {
@@ -80,8 +77,8 @@ GameScore RecordFinishedGame(const FinishedGame& game, PersistedUserData& userDa
         LibraryDifficultyEntryData& record = (*credited->Difficulties)[game.Difficulty];
         record.TotalTime = Platform::TimeSpan::SaturatingAdd(record.TotalTime, game.Duration);
         if (game.Duration < record.MinTime || record.MinTime == Platform::TimeSpan()) record.MinTime = game.Duration;
-        record.Games = SaturatingAdd(record.Games, 1);
-        record.Words = SaturatingAdd(record.Words, game.PlacementsCount);
+        record.Games = Platform::SaturatingAdd(record.Games, 1);
+        record.Words = Platform::SaturatingAdd(record.Words, game.PlacementsCount);
     }
 
     history.HistoryEntries.insert(history.HistoryEntries.begin(), entry);
@@ -91,7 +88,7 @@ GameScore RecordFinishedGame(const FinishedGame& game, PersistedUserData& userDa
     LanguageEntry& language = (*history.LanguageEntries)[game.Language];
     if (!language.Games) language.Games.emplace();
     int& games = (*language.Games)[game.Difficulty];
-    games = SaturatingAdd(games, 1);
+    games = Platform::SaturatingAdd(games, 1);
 
     auto* best = history.PersonalBests.Find(entry->Difficulty);
     if (!best || !*best || (*best)->Time > entry->Time) history.PersonalBests.Set(entry->Difficulty, entry);

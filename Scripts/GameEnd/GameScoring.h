@@ -49,8 +49,6 @@ Platform::TimeSpan TimeAllowance(Difficulties difficulty);
 int TimeBonus(Difficulties difficulty, Platform::TimeSpan duration);
 // The player's points at the difficulty: 0 when there is no score yet or none at it.
 int PointsAt(const PersistedUserData& userData, Difficulties difficulty);
-// a + b, held at the ends of int instead of overflowing.
-int SaturatingAdd(int a, int b);
 
 // The letters of every cell that belongs to no found word, row by row, left to right.
 std::string ClosingWord(const std::vector<std::vector<std::string>>& board, const Platform::Grid<bool>& found);
