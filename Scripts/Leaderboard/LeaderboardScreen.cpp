@@ -31,6 +31,28 @@ RectTransform& RectOf(const RankController& row)
     return *rect;
 }
 
+// Fills the pool's rows in order with the entries of `ranking` whose index `shows` keeps, while
+// rows last, and hides the rows left over. Returns the player's row, or nullptr when the pool
+// ran out before it; `byIndex`, when given, gets every filled row under its entry's index.
+template <typename Shows>
+RankController* FillPool(const std::vector<RankController*>& pool, const Ranking& ranking, Shows shows,
+                         std::map<int, RankController*>* byIndex = nullptr)
+{
+    RankController* playerRow = nullptr;
+    size_t i = 0;
+    for (int index = 0; index < static_cast<int>(ranking.entries.size()) && i < pool.size(); ++index) {
+        if (!shows(index)) continue;
+        const RankData& entry = ranking.entries[static_cast<size_t>(index)];
+        RankController& row = *pool[i];
+        row.Initialize(index + 1, entry.NickName, entry.Points, index == ranking.playerIndex);
+        if (index == ranking.playerIndex) playerRow = &row;
+        if (byIndex) (*byIndex)[index] = &row;
+        ++i;
+    }
+    for (; i < pool.size(); ++i) pool[i]->Disable();
+    return playerRow;
+}
+
 } // namespace
 
 RectTransform* LeaderboardScreen::ContentRect() const
@@ -83,19 +105,7 @@ RankController* LeaderboardScreen::FillMenuView(Difficulties difficulty)
     if (scrollRect) scrollRect->Enabled = true;
     ranksControllers = FindPool();
     Ranking list = RankWithPlayer(entries, player);
-
-    RankController* playerRow = nullptr;
-    size_t i = 0;
-    for (int index = 0; index < static_cast<int>(list.entries.size()) && i < ranksControllers.size(); ++index) {
-        if (!IsMenuRow(index, list.playerIndex)) continue;
-        const RankData& entry = list.entries[static_cast<size_t>(index)];
-        RankController& row = *ranksControllers[i];
-        row.Initialize(index + 1, entry.NickName, entry.Points, index == list.playerIndex);
-        if (index == list.playerIndex) playerRow = &row;
-        ++i;
-    }
-    for (; i < ranksControllers.size(); ++i) ranksControllers[i]->Disable();
-    return playerRow;
+    return FillPool(ranksControllers, list, [&list](int index) { return IsMenuRow(index, list.playerIndex); });
 }
 
 void LeaderboardScreen::ScrollMenuViewTo(RankController* playerRow)
@@ -157,17 +167,8 @@ Platform::Task LeaderboardScreen::RankChange(Difficulties difficulty, RankData o
         std::map<int, RankController*> controllersByPositionIndex;
 
         // The rows of the window around the player's old place.
-        RankController* playerRow = nullptr;
-        size_t i = 0;
-        for (int index = 0; index < static_cast<int>(ranks.entries.size()) && i < pool.size(); ++index) {
-            if (!IsInAnimationWindow(index, o)) continue;
-            const RankData& entry = ranks.entries[static_cast<size_t>(index)];
-            pool[i]->Initialize(index + 1, entry.NickName, entry.Points, index == o);
-            if (index == o) playerRow = pool[i];
-            controllersByPositionIndex[index] = pool[i];
-            ++i;
-        }
-        for (; i < pool.size(); ++i) pool[i]->Disable();
+        RankController* playerRow =
+            FillPool(pool, ranks, [o](int index) { return IsInAnimationWindow(index, o); }, &controllersByPositionIndex);
         if (!playerRow) {
             Log::Error("The leaderboard " + Object().Path() + " has " + std::to_string(pool.size()) +
                        " row views, too few for the player's place " + std::to_string(o + 1) + "; no rank change is shown");
@@ -254,7 +255,7 @@ Platform::Task LeaderboardScreen::RankChange(Difficulties difficulty, RankData o
         });
 
         // The rows passed over move one place down; the others keep their numbers.
-        i = 0;
+        size_t i = 0;
         for (int index = 0; index < static_cast<int>(ranks.entries.size()) && i < pool.size(); ++index) {
             if (!IsInAnimationWindow(index, o) || index == target) continue;
             pool[i]->SetPosition(index + 1);
