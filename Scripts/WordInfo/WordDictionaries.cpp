@@ -1,17 +1,8 @@
 #include "Scripts/WordInfo/WordDictionaries.h"
 
-#include "Platform/Text/Utf.h"
-
-#include <unicode/uchar.h>
+#include "Scripts/NickNameDisplay.h"
 
 namespace Tandorel {
-
-bool WordDictionaries::IsBlank(const std::string& text)
-{
-    bool blank = true;
-    Platform::Text::ForEachCodePoint(text, [&](char32_t cp) { blank = blank && u_isUWhiteSpace(static_cast<UChar32>(cp)); });
-    return blank;
-}
 
 WordsDictionary& WordDictionaries::Dictionary(Languages language)
 {

@@ -29,9 +29,6 @@ public:
     bool HasEntry(Languages language, const std::string& word) { return Dictionary(language).Contains(word); }
     bool IsLoaded(Languages language) const { return wordsDictionaries.contains(language); }
 
-    // Null, empty or white space only, by the Unicode White_Space property.
-    static bool IsBlank(const std::string& text);
-
 private:
     std::map<Languages, WordsDictionary> wordsDictionaries;
 };
