@@ -33,15 +33,15 @@ struct RestoreWorldPosition {
 
 } // namespace
 
+std::array<std::pair<LeaderboardTabController*, Difficulties>, 3> LeaderboardController::Tabs() const
+{
+    return {{{easyTabController, Difficulties::Easy}, {mediumTabController, Difficulties::Medium}, {hardTabController, Difficulties::Hard}}};
+}
+
 void LeaderboardController::OnCreated()
 {
     if (mainMenuView) {
-        const std::pair<LeaderboardTabController*, Difficulties> tabs[] = {
-            {easyTabController, Difficulties::Easy},
-            {mediumTabController, Difficulties::Medium},
-            {hardTabController, Difficulties::Hard},
-        };
-        for (auto [tab, difficulty] : tabs)
+        for (auto [tab, difficulty] : Tabs())
             if (tab) tab->RegisterCall([this, difficulty = difficulty] { Guarded("The leaderboard tab failed", [&] { SelectDifficulty(difficulty); }); });
     } else if (continueButton) {
         continueButton->OnClick.RemoveAllCodeListeners();
@@ -68,9 +68,8 @@ void LeaderboardController::SelectDifficulty(Difficulties difficulty)
 
 void LeaderboardController::AnimateSelection(Difficulties difficulty, float duration)
 {
-    if (easyTabController) easyTabController->AnimateSelection(difficulty == Difficulties::Easy, duration);
-    if (mediumTabController) mediumTabController->AnimateSelection(difficulty == Difficulties::Medium, duration);
-    if (hardTabController) hardTabController->AnimateSelection(difficulty == Difficulties::Hard, duration);
+    for (auto [tab, tabDifficulty] : Tabs())
+        if (tab) tab->AnimateSelection(tabDifficulty == difficulty, duration);
 }
 
 void LeaderboardController::OnContinueClick()

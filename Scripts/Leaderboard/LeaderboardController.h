@@ -2,6 +2,9 @@
 
 #include "Scripts/Leaderboard/LeaderboardScreen.h"
 
+#include <array>
+#include <utility>
+
 namespace Platform::UI {
 class Label;
 }
@@ -39,6 +42,10 @@ protected:
     void OnCreated() override;
     void PrepareEndOfGameView(Difficulties difficulty) override;
     Platform::Task ShowAtOldPlace(RankController& playerRow, const RankData& oldPlayerData, int oldIndex) override;
+
+private:
+    // The difficulty tabs, each with the difficulty it shows.
+    std::array<std::pair<LeaderboardTabController*, Difficulties>, 3> Tabs() const;
 };
 
 } // namespace Tandorel::Leaderboard
