@@ -268,15 +268,15 @@ float TextInput::CaretX(int position) const
 {
     if (!TextComponent) return 0;
     auto* rect = TextComponent->Object().GetComponent<RectTransform>();
-    float width = rect ? rect->LocalRect().width : 0;
+    Rect local = rect ? rect->LocalRect() : Rect {};
     bool bold = HasStyle(TextComponent->FontStyle, FontStyles::Bold);
     for (const auto& m : measured)
-        if (m.position == position && m.fontSize == TextComponent->FontSize && m.bold == bold && m.width == width &&
-            m.alignment == TextComponent->Alignment && m.text == TextComponent->Text)
+        if (m.position == position && m.fontSize == TextComponent->FontSize && m.bold == bold && m.left == local.x &&
+            m.width == local.width && m.alignment == TextComponent->Alignment && m.text == TextComponent->Text)
             return m.x;
     MeasuredCaret& slot = measured[nextMeasured];
     nextMeasured = (nextMeasured + 1) % measured.size();
-    slot = {TextComponent->Text, TextComponent->FontSize, bold, width, TextComponent->Alignment, position, MeasureCaretX(position)};
+    slot = {TextComponent->Text, TextComponent->FontSize, bold, local.x, local.width, TextComponent->Alignment, position, MeasureCaretX(position)};
     return slot.x;
 }
 

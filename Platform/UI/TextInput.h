@@ -89,6 +89,7 @@ private:
         std::string text;
         float fontSize = 0;
         bool bold = false;
+        float left = 0; // the label's own rectangle, which the caret is measured from
         float width = -1;
         TextAlignment alignment = TextAlignment::Left;
         int position = -1;

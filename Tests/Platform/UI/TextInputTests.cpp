@@ -183,6 +183,21 @@ TEST_F(TextFields, ATextWiderThanTheFieldMovesToKeepTheCaretInSight)
     EXPECT_FLOAT_EQ(text.AnchoredPosition.x, 0);
 }
 
+TEST_F(TextFields, TheCaretFollowsTheTextWhenItsLabelIsPlacedAnew)
+{
+    Tap({540, 960});
+    auto& text = *field->TextComponent->Object().GetComponent<RectTransform>();
+    const float inside = text.LocalRect().width;
+    Type(std::string(100, 'w'));
+    ASSERT_FLOAT_EQ(text.AnchoredPosition.x, -(1000 - inside + field->CaretWidth));
+    // The same width about another pivot: the label's own rectangle starts elsewhere, and the
+    // caret, measured from there, still stands at the field's right edge.
+    text.Pivot = {0, 0.5f};
+    Press(Key::Left);
+    Press(Key::Right);
+    EXPECT_FLOAT_EQ(text.AnchoredPosition.x, -(1000 - inside + field->CaretWidth));
+}
+
 TEST_F(TextFields, AVeryLongTextShowsThePartAroundTheCaret)
 {
     Tap({540, 960});
