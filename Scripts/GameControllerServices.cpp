@@ -55,11 +55,11 @@ Platform::Task GameController::ShowTermsDialog()
     const std::string host = std::string("https://") + ServiceSettings::PolicyHost();
     auto self = Weak();
     Platform::TermsDialog::Current().Show(host + "/PrivacyPolicy.html", host + "/TermsOfUse.html",
-                                          OnMainThread(std::function<void()>([self] {
+                                          OnMainThread([self] {
                                               if (!self) return;
                                               self->ConsentInfo();
                                               InitAnalyticsAndSocial();
-                                          })));
+                                          }));
 }
 
 void GameController::ConsentInfo()
@@ -67,9 +67,9 @@ void GameController::ConsentInfo()
     try {
         auto self = Weak();
         Platform::ConsentService::Current().RequestConsentInfoUpdate(
-            OnMainThread(std::function<void(const std::optional<std::string>&)>([self](const std::optional<std::string>& error) {
+            OnMainThread([self](const std::optional<std::string>& error) {
                 if (self) self->OnConsentInfoUpdated(error);
-            })));
+            }));
     } catch (const std::exception& e) {
         Log::Error(std::string("Consent information could not be asked for: ") + e.what());
     }
@@ -86,20 +86,20 @@ void GameController::OnConsentInfoUpdated(const std::optional<std::string>& cons
     }
     auto self = Weak();
     consent.LoadAndShowConsentFormIfRequired(
-        OnMainThread(std::function<void(const std::optional<std::string>&)>([self](const std::optional<std::string>& formError) {
+        OnMainThread([self](const std::optional<std::string>& formError) {
             if (formError) {
                 Log::Error("Consent form failed: " + *formError);
                 return;
             }
             if (self && Platform::ConsentService::Current().CanRequestAds()) self->InitializeAds();
-        })));
+        }));
 }
 
 void GameController::InitializeAds()
 {
     if (adsInitialized) return;
     adsInitialized = true;
-    Platform::AdNetwork::Current().Initialize(OnMainThread(std::function<void()>([] {
+    Platform::AdNetwork::Current().Initialize(OnMainThread([] {
         try {
             const bool allowed = Platform::ConsentService::Current().CanRequestAds();
             Platform::AdNetwork::Current().SetConsentMetadata("gdpr.consent", allowed);
@@ -109,20 +109,20 @@ void GameController::InitializeAds()
         }
         AdsHelper::Instance().LoadRewardedAd();
         AdsHelper::Instance().LoadInterstitialAd();
-    })));
+    }));
 }
 
 void GameController::InitAnalyticsAndSocial()
 {
     try {
         Platform::Analytics::Current().CheckAndFixDependencies(
-            OnMainThread(std::function<void(Platform::AnalyticsDependencyStatus)>([](Platform::AnalyticsDependencyStatus status) {
+            OnMainThread([](Platform::AnalyticsDependencyStatus status) {
                 if (status == Platform::AnalyticsDependencyStatus::Available) Platform::Analytics::Current().SetUp();
                 else Log::Error("Could not resolve all usage analytics dependencies: " + std::string(StatusName(status)));
-            })));
+            }));
         auto& social = Platform::SocialNetwork::Current();
         if (social.IsInitialized()) social.ActivateApp();
-        else social.Initialize(OnMainThread(std::function<void()>([] { InitSocialCallback(); })));
+        else social.Initialize(OnMainThread([] { InitSocialCallback(); }));
     } catch (const std::exception& e) {
         Log::Error(std::string("Analytics or the social network could not start: ") + e.what());
     }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace Platform {
 
@@ -27,6 +28,14 @@ std::function<void(Args...)> OnMainThread(std::function<void(Args...)> work)
         auto values = std::make_shared<std::tuple<std::decay_t<Args>...>>(std::forward<Args>(args)...);
         queue->Post([shared, values] { std::apply(*shared, std::move(*values)); });
     };
+}
+
+// The same for a lambda or any other callable with one call signature, which it takes from it.
+template <class Work>
+auto OnMainThread(Work work) -> decltype(std::function(std::move(work)))
+{
+    std::function function(std::move(work));
+    return OnMainThread(std::move(function));
 }
 
 } // namespace Platform

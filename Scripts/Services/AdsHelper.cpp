@@ -116,23 +116,23 @@ void AdsHelper::ShowRewardedAd(std::function<void()> onCompletition, std::functi
     auto show = std::make_shared<Show>(Show {std::move(onCompletition), std::move(onFail), std::move(onClosedWithoutReward)});
     const auto alive = life.Watch();
     const uint64_t load = rewardedLoad;
-    rewardedAd->OnClosed = OnMainThread(std::function<void()>([this, alive, show] {
+    rewardedAd->OnClosed = OnMainThread([this, alive, show] {
         if (alive.expired()) return;
         Log::Info("Rewarded Ad full screen content closed.");
         show->Report(show->onClosedWithoutReward);
         LoadRewardedAd();
-    }));
-    rewardedAd->OnFailedToOpen = OnMainThread(std::function<void(const std::string&)>([this, alive, show, load](const std::string& error) {
+    });
+    rewardedAd->OnFailedToOpen = OnMainThread([this, alive, show, load](const std::string& error) {
         if (alive.expired()) return;
         Log::Error("Rewarded ad failed to open full screen content with error : " + error);
         show->Report(show->onFail);
         // An advertisement that failed once is not shown again: a new one is asked for.
         if (load == rewardedLoad) Replace(Kind::Rewarded);
-    }));
+    });
     if (rewardedAd->CanShow()) {
-        rewardedAd->Show(OnMainThread(std::function<void()>([alive, show] {
+        rewardedAd->Show(OnMainThread([alive, show] {
             if (!alive.expired()) show->Report(show->onCompletition);
-        })));
+        }));
     } else {
         Replace(Kind::Rewarded);
         show->Report(show->onFail);
@@ -149,18 +149,18 @@ void AdsHelper::ShowInterstitialAd(std::function<void()> onCompletition, std::fu
         }
         const auto alive = life.Watch();
         const uint64_t load = interstitialLoad;
-        interstitialAd->OnClosed = OnMainThread(std::function<void()>([this, alive, show] {
+        interstitialAd->OnClosed = OnMainThread([this, alive, show] {
             if (alive.expired()) return;
             Log::Info("Interstitial Ad full screen content closed.");
             LoadInterstitialAd();
             show->Report(show->onCompletition);
-        }));
-        interstitialAd->OnFailedToOpen = OnMainThread(std::function<void(const std::string&)>([this, alive, show, load](const std::string& error) {
+        });
+        interstitialAd->OnFailedToOpen = OnMainThread([this, alive, show, load](const std::string& error) {
             if (alive.expired()) return;
             Log::Error("Interstitial ad failed to open full screen content with error : " + error);
             show->Report(show->onFail);
             if (load == interstitialLoad) Replace(Kind::Interstitial);
-        }));
+        });
         if (interstitialAd->CanShow()) {
             interstitialAd->Show({});
         } else {

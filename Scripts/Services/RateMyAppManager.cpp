@@ -22,17 +22,17 @@ Platform::Task RateMyAppManager::OnGameEnd(PersistedUserData& userData)
         std::optional<Platform::ReviewInfo> info;
     };
     auto request = std::make_shared<Step>();
-    review.RequestReviewFlow(Platform::OnMainThread(std::function<void(const std::optional<Platform::ReviewInfo>&, const std::string&)>(
+    review.RequestReviewFlow(Platform::OnMainThread(
         [request](const std::optional<Platform::ReviewInfo>& info, const std::string&) {
             request->done = true;
             request->info = info;
-        })));
+        }));
     while (!request->done) co_await Platform::NextFrame();
     if (!request->info) co_return;
 
     auto launch = std::make_shared<Step>();
-    review.LaunchReviewFlow(*request->info, Platform::OnMainThread(std::function<void(const std::optional<std::string>&)>(
-                                                [launch](const std::optional<std::string>&) { launch->done = true; })));
+    review.LaunchReviewFlow(*request->info, Platform::OnMainThread(
+                                                [launch](const std::optional<std::string>&) { launch->done = true; }));
     while (!launch->done) co_await Platform::NextFrame();
 }
 
