@@ -34,6 +34,11 @@ bool UrlOpener::IsAllowed(std::string_view link)
     return true;
 }
 
+bool UrlOpener::IsWebLink(std::string_view link)
+{
+    return (StartsWithIgnoringCase(link, "https:") || StartsWithIgnoringCase(link, "http:")) && IsAllowed(link);
+}
+
 bool UrlOpener::Open(const std::string& link)
 {
     if (!IsAllowed(link)) {

@@ -24,6 +24,8 @@ public:
 
     // Whether `link` is one the game may open: an allowed scheme and no control character.
     static bool IsAllowed(std::string_view link);
+    // Whether `link` is an allowed web link: https: or http:, the scheme in any case.
+    static bool IsWebLink(std::string_view link);
 
     static UrlOpener& Current();
     using Scope = Installed<UrlOpener>::Scope;

@@ -16,7 +16,7 @@ void LibraryEntryPopup::Show(const LibraryEntryDefinitionsData& definitionsData)
     if (description) description->Text = definitionsData.Description;
     bool offered = false;
     if (definitionsData.SourceAddress) {
-        if (IsWebLink(*definitionsData.SourceAddress)) offered = true;
+        if (Platform::UrlOpener::IsWebLink(*definitionsData.SourceAddress)) offered = true;
         else
             Platform::Log::Error("Level \"" + definitionsData.Title +
                                  "\": its source address is not a web link (https: or http:); no source button is shown");
@@ -32,7 +32,7 @@ void LibraryEntryPopup::Show(const LibraryEntryDefinitionsData& definitionsData)
 
 void LibraryEntryPopup::OnSourceClick()
 {
-    if (!IsWebLink(sourceUrl)) {
+    if (!Platform::UrlOpener::IsWebLink(sourceUrl)) {
         Platform::Log::Error("The level popup has no web link to open");
         return;
     }

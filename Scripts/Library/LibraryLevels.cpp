@@ -1,11 +1,9 @@
 #include "Scripts/Library/LibraryLevels.h"
 
-#include "Platform/Services/UrlOpener.h"
 #include "Platform/Text/NumberText.h"
 #include "Scripts/PlayTimeText.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Tandorel {
 
@@ -45,17 +43,6 @@ LevelCellTexts LevelCell(const LibraryDifficultyEntryData* record)
                                     : MissingPlayTime;
     out.words = Platform::Text::FormatInteger(record->Words);
     return out;
-}
-
-bool IsWebLink(const std::string& address)
-{
-    auto starts = [&address](std::string_view scheme) {
-        if (address.size() < scheme.size()) return false;
-        for (size_t i = 0; i < scheme.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
-        return true;
-    };
-    return (starts("https:") || starts("http:")) && Platform::UrlOpener::IsAllowed(address);
 }
 
 } // namespace Tandorel

@@ -37,8 +37,4 @@ struct LevelCellTexts {
 };
 LevelCellTexts LevelCell(const LibraryDifficultyEntryData* record);
 
-// Whether a level's source may be opened from the level popup: a web link (https: or http:,
-// the scheme in any case) that the URL opener accepts.
-bool IsWebLink(const std::string& address);
-
 } // namespace Tandorel

@@ -1,3 +1,4 @@
+#include "Platform/Services/UrlOpener.h"
 #include "Platform/Text/NumberText.h"
 #include "Scripts/Library/LibraryEntryController.h"
 #include "Scripts/Library/LibraryLevels.h"
@@ -127,8 +128,8 @@ TEST(LibraryLevels, LabelsProgressAndCellTexts)
 TEST(LibraryLevels, OnlyWebLinksAreOfferedAsASource)
 {
     for (const char* link : {"https://en.wikipedia.org/wiki/Library_of_Alexandria", "http://example.org/", "HTTPS://EXAMPLE.ORG"})
-        EXPECT_TRUE(IsWebLink(link)) << link;
+        EXPECT_TRUE(Platform::UrlOpener::IsWebLink(link)) << link;
     for (const char* link : {"", "mailto:someone@example.org", "javascript:alert(1)", "file:///etc/passwd", "ftp://example.org",
                              "https://example.org/a b", "https://example.org/\n", "www.example.org"})
-        EXPECT_FALSE(IsWebLink(link)) << link;
+        EXPECT_FALSE(Platform::UrlOpener::IsWebLink(link)) << link;
 }
